@@ -1,0 +1,204 @@
+#include "app/element_widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+
+#include "app/qt_text.h"
+
+namespace pelko {
+
+QColor ToQColor(const Color& color) {
+  switch (color.role) {
+    case Color::Role::ButtonFace:
+      return QPalette().color(QPalette::Button);
+    case Color::Role::ButtonText:
+      return QPalette().color(QPalette::ButtonText);
+    case Color::Role::Rgb:
+      break;
+  }
+  return QColor::fromRgb(color.rgb);
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
+
+void ShapeWidget::SetColors(const QColor& fill, const QColor& border) {
+  fill_ = fill;
+  border_ = border;
+  update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), fill_);
+  painter.setPen(border_);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+BackgroundLayer::BackgroundLayer(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+}
+
+void BackgroundLayer::SetRects(const std::vector<FilledRect>& rects) {
+  rects_ = rects;
+  update();
+}
+
+void BackgroundLayer::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (const FilledRect& r : rects_) {
+    const QRectF area(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel,
+                      (r.right - r.left) / kTwipsPerPixel, (r.bottom - r.top) / kTwipsPerPixel);
+    painter.fillRect(area, ToQColor(r.color));
+  }
+}
+
+QFont DesignFont(const Element& element) {
+  QFont font;
+  const QString name = ToQString(element.fontName);
+  if (name == QStringLiteral("Arial Narrow")) {
+    font.setFamilies(
+        {name, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans")});
+  } else if (name == QStringLiteral("Arial")) {
+    font.setFamilies({name, QStringLiteral("Liberation Sans")});
+  } else {
+    font.setFamilies({name, QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
+  }
+  font.setPixelSize(std::max(1, qRound(element.fontSize * 96.0 / 72.0)));
+  font.setBold(element.bold);
+  return font;
+}
+
+QWidget* CreateElementWidget(const Element& element, QWidget* parent) {
+  switch (element.kind) {
+    case ElementKind::Frame:
+      return new QGroupBox(parent);
+    case ElementKind::OptionButton:
+      return new QRadioButton(parent);
+    case ElementKind::Shape:
+      return new ShapeWidget(parent);
+    case ElementKind::TextBox:
+      return new QLineEdit(parent);
+    case ElementKind::Label:
+    case ElementKind::Image:
+    case ElementKind::PictureHolder:
+      break;
+  }
+  return new QLabel(parent);
+}
+
+namespace {
+
+Qt::Alignment ToQtAlignment(Alignment a) {
+  switch (a) {
+    case Alignment::Center:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignment::Right:
+      return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::Left:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QString Picture(int slot) {
+  switch (slot) {
+    case 0:
+      return QStringLiteral(":/girl.png");
+    case 1:
+      return QStringLiteral(":/rabbit.png");
+    default:
+      return {};
+  }
+}
+
+void ApplyColors(QWidget* widget, const Element& e) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(e.foreColor));
+  palette.setColor(QPalette::Text, ToQColor(e.foreColor));
+  palette.setColor(QPalette::Window, ToQColor(e.backColor));
+  palette.setColor(QPalette::Base, ToQColor(e.backColor));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(!e.transparent && e.kind == ElementKind::Label);
+  if (auto* shape = dynamic_cast<ShapeWidget*>(widget)) {
+    shape->SetColors(ToQColor(e.backColor), ToQColor(e.foreColor));
+  }
+}
+
+void ApplyCaption(QWidget* widget, const Element& e) {
+  const QString text = ToQString(e.caption);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (e.kind == ElementKind::Label) {
+      label->setText(text);
+    }
+  } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+    box->setTitle(text);
+  } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+    radio->setText(text);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    if (edit->text() != text) {
+      edit->setText(text);
+    }
+  }
+}
+
+void ApplyPicture(QWidget* widget, const Element& e) {
+  auto* label = qobject_cast<QLabel*>(widget);
+  if (label == nullptr || e.kind == ElementKind::Label) {
+    return;
+  }
+  const QString path = Picture(e.pictureSlot);
+  label->setScaledContents(true);
+  label->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+}
+
+}  // namespace
+
+void ApplyElement(QWidget* w, const Element& before, const Element& now, bool force) {
+  if (force || before.caption != now.caption) {
+    ApplyCaption(w, now);
+  }
+  if (force || before.foreColor != now.foreColor || before.backColor != now.backColor ||
+      before.transparent != now.transparent) {
+    ApplyColors(w, now);
+  }
+  if (force || before.fontSize != now.fontSize || before.bold != now.bold ||
+      before.fontName != now.fontName) {
+    w->setFont(DesignFont(now));
+  }
+  if (force || before.alignment != now.alignment || before.border != now.border) {
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      label->setAlignment(ToQtAlignment(now.alignment));
+      label->setFrameShape(now.border ? QFrame::Box : QFrame::NoFrame);
+    }
+  }
+  if (force || before.left != now.left || before.top != now.top || before.width != now.width ||
+      before.height != now.height) {
+    w->setGeometry(TwipsToPixels(now.left), TwipsToPixels(now.top), TwipsToPixels(now.width),
+                   TwipsToPixels(now.height));
+  }
+  if (force || before.enabled != now.enabled) {
+    w->setEnabled(now.enabled);
+  }
+  if (force || before.selected != now.selected) {
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+      radio->setChecked(now.selected);
+    }
+  }
+  if (force || before.maxLength != now.maxLength) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && now.maxLength > 0) {
+      edit->setMaxLength(now.maxLength);
+    }
+  }
+  if (force || before.pictureSlot != now.pictureSlot) {
+    ApplyPicture(w, now);
+  }
+  if (force || before.visible != now.visible) {
+    w->setVisible(now.visible);
+  }
+}
+
+}  // namespace pelko

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "view/element_model.h"
+
+namespace pelko {
+
+// The rectangle shape of the progress bar: a fill and a one-pixel border.
+class ShapeWidget : public QWidget {
+ public:
+  explicit ShapeWidget(QWidget* parent);
+  void SetColors(const QColor& fill, const QColor& border);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor fill_;
+  QColor border_;
+};
+
+// The client area. What is painted on the window's background lies under every element and
+// is redrawn from the model on every repaint, so it survives being covered and uncovered.
+class BackgroundLayer : public QWidget {
+ public:
+  explicit BackgroundLayer(QWidget* parent);
+  void SetRects(const std::vector<FilledRect>& rects);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<FilledRect> rects_;
+};
+
+// A font as designed, with the families a Linux desktop has in its place. Sizes are set in
+// pixels at 96 per inch, so text scales exactly with the elements laid out in twips.
+QFont DesignFont(const Element& element);
+
+// Creates the widget that shows one element.
+QWidget* CreateElementWidget(const Element& element, QWidget* parent);
+
+// Copies what differs between `before` and `now` onto the widget.
+void ApplyElement(QWidget* widget, const Element& before, const Element& now, bool force);
+
+}  // namespace pelko

@@ -1,0 +1,301 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "app/element_widgets.h"
+#include "app/key_mapping.h"
+#include "app/qt_text.h"
+
+namespace pelko {
+
+MainWindow::MainWindow(CoreEvents& events, MainWindowModel& model, bool scanCodesAreXkb)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      events_(events),
+      model_(model),
+      scanCodesAreXkb_(scanCodesAreXkb) {
+  setWindowIcon(QIcon(QStringLiteral(":/pelko.png")));
+  // Practice keys must reach the judge raw, even with a Japanese input method switched on.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  background_ = new BackgroundLayer(this);
+  background_->setAttribute(Qt::WA_InputMethodEnabled, false);
+  setCentralWidget(background_);
+  BuildElements();
+  BuildMenus();
+  timer1_.setTimerType(Qt::CoarseTimer);
+  connect(&timer1_, &QTimer::timeout, this, [this] { Deliver([this] { events_.Timer1Tick(); }); });
+  qApp->installEventFilter(this);
+  Sync();
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+}
+
+void MainWindow::BuildElements() {
+  std::vector<NamedElement> list = ElementList(model_);
+  // Siblings created later lie on top; the first element of the list is the topmost.
+  QGroupBox* frame = nullptr;
+  std::vector<ElementView> created;
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    Element& e = *it->element;
+    if (e.kind == ElementKind::OptionButton) {
+      continue;  // created inside the frame below
+    }
+    QWidget* w = CreateElementWidget(e, background_);
+    w->setObjectName(QString::fromLatin1(it->name.data(), static_cast<qsizetype>(it->name.size())));
+    if (e.kind == ElementKind::Frame) {
+      frame = static_cast<QGroupBox*>(w);
+    }
+    created.push_back({&e, w, e});
+  }
+  for (int i = 0; i < 6; ++i) {
+    Element& e = model_.optMode[i];
+    auto* radio = static_cast<QRadioButton*>(CreateElementWidget(e, frame));
+    radio->setObjectName(QStringLiteral("optMode(%1)").arg(i));
+    connect(radio, &QRadioButton::clicked, this,
+            [this, i] { Deliver([this, i] { events_.OptModeClick(i); }); });
+    created.push_back({&e, radio, e});
+  }
+  for (ElementView& v : created) {
+    if (auto* label = qobject_cast<QLabel*>(v.widget)) {
+      label->setTextFormat(Qt::PlainText);
+    }
+    ApplyElement(v.widget, v.shown, *v.element, true);
+    if (v.widget->focusPolicy() != Qt::NoFocus && v.element->kind != ElementKind::OptionButton &&
+        v.element->kind != ElementKind::TextBox) {
+      v.widget->setFocusPolicy(Qt::NoFocus);
+    }
+  }
+  views_ = std::move(created);
+}
+
+void MainWindow::BuildMenus() {
+  for (MenuItem* top : model_.menuBar) {
+    QMenu* menu = menuBar()->addMenu(ToQString(top->caption));
+    menus_[top->id] = menu;
+    AddMenuItems(menu, *top);
+  }
+}
+
+void MainWindow::AddMenuItems(QMenu* menu, MenuItem& parent) {
+  for (MenuItem* item : parent.children) {
+    if (item->IsSeparator()) {
+      menu->addSeparator();
+      continue;
+    }
+    if (!item->children.empty()) {
+      QMenu* sub = menu->addMenu(ToQString(item->caption));
+      menus_[item->id] = sub;
+      AddMenuItems(sub, *item);
+      continue;
+    }
+    QAction* action = menu->addAction(ToQString(item->caption));
+    const MenuId id = item->id;
+    if (item->ctrlWShortcut) {
+      action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+      action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    connect(action, &QAction::triggered, this,
+            [this, id] { Deliver([this, id] { events_.MenuClick(id); }); });
+    actions_[id] = action;
+  }
+}
+
+template <typename Handler>
+void MainWindow::Deliver(Handler&& handler) {
+  if (events_.Ended()) {
+    return;
+  }
+  handler();
+  Sync();
+}
+
+void MainWindow::Sync() {
+  const WindowProps& win = model_.window;
+  const QString title = ToQString(win.caption);
+  if (windowTitle() != title) {
+    setWindowTitle(title);
+  }
+  if (isEnabled() != win.enabled) {
+    setEnabled(win.enabled);
+  }
+  const QSize size(TwipsToPixels(win.width), TwipsToPixels(win.height));
+  if (this->size() != size) {
+    resize(size);
+  }
+
+  for (ElementView& v : views_) {
+    if (!(v.shown == *v.element)) {
+      ApplyElement(v.widget, v.shown, *v.element, false);
+      v.shown = *v.element;
+    }
+  }
+
+  for (auto& [id, action] : actions_) {
+    const MenuItem& item = model_.Menu(id);
+    const QString caption = ToQString(item.caption);
+    if (action->text() != caption) {
+      action->setText(caption);
+    }
+    if (action->isEnabled() != item.enabled) {
+      action->setEnabled(item.enabled);
+    }
+    if (item.checked && !action->isCheckable()) {
+      action->setCheckable(true);
+    }
+    if (action->isChecked() != item.checked) {
+      action->setChecked(item.checked);
+    }
+  }
+  for (auto& [id, menu] : menus_) {
+    const MenuItem& item = model_.Menu(id);
+    const QString caption = ToQString(item.caption);
+    if (menu->title() != caption) {
+      menu->setTitle(caption);
+    }
+    if (menu->isEnabled() != item.enabled) {
+      menu->menuAction()->setEnabled(item.enabled);
+    }
+  }
+
+  if (model_.background != shownBackground_) {
+    shownBackground_ = model_.background;
+    background_->SetRects(shownBackground_);
+  }
+
+  const TimerModel& t = model_.Timer1;
+  if (timer1_.interval() != t.intervalMs) {
+    timer1_.setInterval(t.intervalMs);
+  }
+  if (t.enabled && !timer1_.isActive()) {
+    timer1_.start();
+  } else if (!t.enabled && timer1_.isActive()) {
+    timer1_.stop();
+  }
+
+  switch (std::exchange(model_.focusRequest, FocusTarget::None)) {
+    case FocusTarget::SelectedModeButton:
+      for (int i = 0; i < 6; ++i) {
+        if (model_.optMode[i].selected) {
+          WidgetOf(model_.optMode[i])->setFocus(Qt::OtherFocusReason);
+        }
+      }
+      break;
+    case FocusTarget::NameBox:
+      WidgetOf(model_.textName)->setFocus(Qt::OtherFocusReason);
+      break;
+    case FocusTarget::None:
+      break;
+  }
+}
+
+QWidget* MainWindow::WidgetOf(const Element& element) const {
+  for (const ElementView& v : views_) {
+    if (v.element == &element) {
+      return v.widget;
+    }
+  }
+  return nullptr;
+}
+
+QAction* MainWindow::ActionOf(MenuId id) const {
+  const auto it = actions_.find(id);
+  if (it != actions_.end()) {
+    return it->second;
+  }
+  const auto menu = menus_.find(id);
+  return menu != menus_.end() ? menu->second->menuAction() : nullptr;
+}
+
+int MainWindow::ModeButtonIndex(const QWidget* widget) const {
+  for (int i = 0; i < 6; ++i) {
+    if (WidgetOf(model_.optMode[i]) == widget) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+      type != QEvent::InputMethod) {
+    return false;
+  }
+  auto* target = qobject_cast<QWidget*>(watched);
+  if (target == nullptr || target->window() != this) {
+    return false;
+  }
+  if (type == QEvent::InputMethod) {
+    if (target == WidgetOf(model_.textName)) {
+      return false;
+    }
+    Deliver([this] { events_.KeyDown(kImeProcessKey); });
+    return true;
+  }
+  return HandleKey(target, static_cast<QKeyEvent*>(event));
+}
+
+bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
+  const int code = VirtualKeyFor(*event, scanCodesAreXkb_);
+  if (code == 'W' && (event->modifiers() & Qt::ControlModifier)) {
+    return false;  // quitting is the menu's shortcut, in every state
+  }
+  QWidget* focus = QApplication::focusWidget();
+  const int modeButton = ModeButtonIndex(focus);
+  const bool ownKeys = modeButton >= 0 || (focus != nullptr && focus == WidgetOf(model_.textName));
+  if (ownKeys) {
+    // The mode buttons and the name box have key handling of their own; access keys and
+    // arrows keep working there.
+    if (event->type() == QEvent::KeyPress && modeButton >= 0 && code == 13) {
+      Deliver([this, modeButton] { events_.OptModeKeyDown(modeButton, 13); });
+      return true;
+    }
+    return false;
+  }
+  if (target != focus && focus != nullptr) {
+    return false;  // the same event on its way up to a parent: already handled
+  }
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Claimed, so that no shortcut or menu access key takes the key from the judge.
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+      Deliver([this, code] { events_.KeyDown(code); });
+      return true;
+    case QEvent::KeyRelease:
+      if (!event->isAutoRepeat()) {
+        Deliver([this, code] { events_.KeyUp(code); });
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize now = size();
+  Deliver(
+      [this, now] { events_.Resize(now.width() * kTwipsPerPixel, now.height() * kTwipsPerPixel); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    Deliver([this] { events_.Unload(); });
+  }
+  event->accept();
+}
+
+}  // namespace pelko

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <vector>
+
+#include "engine/core_events.h"
+#include "view/main_window_model.h"
+
+class QAction;
+class QMenu;
+class QRadioButton;
+class QLineEdit;
+
+namespace pelko {
+
+class BackgroundLayer;
+
+// The main window: one widget per element of the model, events handed to the core as plain
+// values, and the widgets brought in line with the model after every handled event.
+class MainWindow : public QMainWindow {
+ public:
+  // scanCodesAreXkb: the platform's native scan codes are XKB keycodes (X11, Wayland).
+  MainWindow(CoreEvents& events, MainWindowModel& model, bool scanCodesAreXkb);
+  ~MainWindow() override;
+
+  // Brings every widget in line with the model; only what changed is touched.
+  void Sync();
+
+  QWidget* WidgetOf(const Element& element) const;
+  QAction* ActionOf(MenuId id) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct ElementView {
+    Element* element;
+    QWidget* widget;
+    Element shown;
+  };
+
+  void BuildElements();
+  void BuildMenus();
+  void AddMenuItems(QMenu* menu, MenuItem& parent);
+  bool HandleKey(QWidget* target, QKeyEvent* event);
+  int ModeButtonIndex(const QWidget* widget) const;
+  template <typename Handler>
+  void Deliver(Handler&& handler);
+
+  CoreEvents& events_;
+  MainWindowModel& model_;
+  bool scanCodesAreXkb_;
+  BackgroundLayer* background_ = nullptr;
+  std::vector<ElementView> views_;
+  std::map<MenuId, QAction*> actions_;
+  std::map<MenuId, QMenu*> menus_;
+  std::vector<FilledRect> shownBackground_;
+  QTimer timer1_;
+  bool closing_ = false;
+};
+
+}  // namespace pelko

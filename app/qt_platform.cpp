@@ -1,0 +1,115 @@
+#include "app/qt_platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <chrono>
+
+#include "app/qt_text.h"
+
+namespace pelko {
+
+namespace {
+
+const QString kSettingsFile = QStringLiteral("pelk.par");
+
+}  // namespace
+
+QtPlatform::QtPlatform() {
+  clock_.start();
+}
+
+std::int32_t QtPlatform::TickCount() {
+  return static_cast<std::int32_t>(clock_.elapsed());
+}
+
+void QtPlatform::Randomize() {
+  random_.seed(static_cast<std::mt19937::result_type>(
+      std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+float QtPlatform::NextRandom() {
+  // 24 random bits scaled exactly: a float in [0, 1) that can never round up to 1.
+  return static_cast<float>(random_() >> 8) * (1.0f / 16777216.0f);
+}
+
+MessageAnswer QtPlatform::ShowMessageBox(const MessageBoxRequest& request) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(ToQString(request.title));
+  box.setText(ToQString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  switch (request.icon) {
+    case MessageIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MessageIcon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MessageIcon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+  }
+  if (request.buttons == MessageButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(request.defaultAnswer == MessageAnswer::No ? QMessageBox::No
+                                                                    : QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+  return MessageAnswer::Ok;
+}
+
+void QtPlatform::EndProgram() {
+  // Leaves the event loop without closing the window, so no Unload runs. Before the loop
+  // has started, main() sees the core's ended flag instead.
+  QCoreApplication::exit(0);
+}
+
+ScreenSize QtPlatform::Screen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    return {};
+  }
+  const QSize size = screen->geometry().size();
+  return {size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel};
+}
+
+bool QtPlatform::AnotherInstanceRunning() {
+  return !lock_.Acquired();
+}
+
+std::optional<std::string> QtPlatform::ReadSettingsFile() {
+  QFile file(kSettingsFile);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  // The file is 22 short lines; anything past a generous bound is not ours to read.
+  const QByteArray bytes = file.read(64 * 1024);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool QtPlatform::WriteSettingsFile(std::string_view bytes) {
+  // A read-only file is the user's way of saying "do not write"; the atomic replace below
+  // would otherwise go around it.
+  const QFileInfo existing(kSettingsFile);
+  if (existing.exists() && !existing.isWritable()) {
+    return false;
+  }
+  // Written to a temporary file and renamed over the old one, so a failure never leaves a
+  // damaged or half-written file behind.
+  QSaveFile file(kSettingsFile);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return false;
+  }
+  const auto size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace pelko

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <random>
+
+#include "app/single_instance.h"
+#include "engine/platform.h"
+
+namespace pelko {
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform();
+
+  std::int32_t TickCount() override;
+  void Randomize() override;
+  float NextRandom() override;
+  MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
+  void EndProgram() override;
+  ScreenSize Screen() override;
+  bool AnotherInstanceRunning() override;
+  std::optional<std::string> ReadSettingsFile() override;
+  bool WriteSettingsFile(std::string_view bytes) override;
+
+ private:
+  QElapsedTimer clock_;
+  std::mt19937 random_;
+  SingleInstanceLock lock_;
+};
+
+}  // namespace pelko

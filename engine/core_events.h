@@ -1,0 +1,29 @@
+#pragma once
+
+#include "view/element_model.h"
+
+namespace pelko {
+
+// The events the window system delivers to the main window, as plain values. The Qt layer
+// talks to the core only through this interface.
+class CoreEvents {
+ public:
+  virtual ~CoreEvents() = default;
+
+  // The window's Load; afterwards Ended() tells whether the program must end at once.
+  virtual void Load() = 0;
+  virtual bool Ended() const = 0;
+
+  virtual void KeyDown(int keyCode) = 0;
+  virtual void KeyUp(int keyCode) = 0;
+  virtual void OptModeClick(int index) = 0;
+  virtual void OptModeKeyDown(int index, int keyCode) = 0;
+  virtual void MenuClick(MenuId id) = 0;
+  virtual void Timer1Tick() = 0;
+  // The window's outer size changed, in twips.
+  virtual void Resize(double width, double height) = 0;
+  // The window is being closed through its close box.
+  virtual void Unload() = 0;
+};
+
+}  // namespace pelko

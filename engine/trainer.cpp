@@ -1,0 +1,108 @@
+#include "engine/trainer.h"
+
+#include "data/modes.h"
+#include "engine/run_lifecycle.h"
+#include "records/settings_file.h"
+#include "view/layout.h"
+
+namespace pelko {
+
+namespace {
+
+constexpr int kEnterKey = 13;
+
+int IndexIn(MenuId id, MenuId first, int count) {
+  const int index = static_cast<int>(id) - static_cast<int>(first);
+  return (index >= 0 && index < count) ? index : -1;
+}
+
+}  // namespace
+
+void Trainer::Load() {
+  if (platform.AnotherInstanceRunning()) {
+    platform.ShowMessageBox({.text = u"このソフトは二重起動しないでください。",
+                             .title = u"二重起動禁止",
+                             .icon = MessageIcon::Critical});
+    EndProgram();
+    return;
+  }
+  TakeStartupMeasurements(*this);
+  state.modeIndex = 5;
+  state.defaultMessage = u"エラーは2秒のペナルティ";
+  state.defaultStatus = u"Enterで開始　Escで中止　Ctrl+Wで終了　全角入力モードだと動かない";
+  for (Element& key : window.lK) {
+    key.caption.clear();
+  }
+  for (int i = 0; i <= 11; ++i) {
+    window.rK[i].caption.clear();
+  }
+  window.smSuspend.enabled = false;
+  ApplyInputMethod(*this);
+}
+
+void Trainer::KeyDown(int) {}
+
+void Trainer::KeyUp(int) {}
+
+void Trainer::OptModeClick(int index) {
+  if (ended) {
+    return;
+  }
+  ClickOptMode(*this, index);
+}
+
+void Trainer::OptModeKeyDown(int, int keyCode) {
+  if (ended || keyCode != kEnterKey) {
+    return;
+  }
+  PrepareRun(*this);
+}
+
+void Trainer::MenuClick(MenuId id) {
+  if (ended) {
+    return;
+  }
+  if (const int mode = IndexIn(id, MenuId::smMode0, 6); mode >= 0) {
+    ClickSmMode(*this, mode);
+    return;
+  }
+  switch (id) {
+    case MenuId::smRK:
+      ClickSmRK(*this);
+      break;
+    case MenuId::smStart:
+      PrepareRun(*this);
+      break;
+    case MenuId::smClose:
+      EndProgram();
+      break;
+    default:
+      break;
+  }
+}
+
+void Trainer::Timer1Tick() {}
+
+void Trainer::Resize(double width, double height) {
+  if (ended) {
+    return;
+  }
+  window.window.width = width;
+  window.window.height = height;
+  ResizeMainWindow(*this);
+}
+
+void Trainer::Unload() {
+  if (ended) {
+    return;
+  }
+  SaveSettings(*this);
+}
+
+void Trainer::EndProgram() {
+  ended = true;
+  window.Timer1.enabled = false;
+  platform.EndProgram();
+}
+
+}  // namespace pelko

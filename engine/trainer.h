@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core_events.h"
+#include "engine/platform.h"
+#include "engine/trainer_state.h"
+#include "view/main_window_model.h"
+
+namespace pelko {
+
+// The main window's logic: its state, its element model and its event handlers. The
+// operations of the trainer are free functions over it, each in the file of its subsystem.
+class Trainer : public CoreEvents {
+ public:
+  explicit Trainer(Platform& platformSeam) : platform(platformSeam) {}
+
+  void Load() override;
+  bool Ended() const override { return ended; }
+  void KeyDown(int keyCode) override;
+  void KeyUp(int keyCode) override;
+  void OptModeClick(int index) override;
+  void OptModeKeyDown(int index, int keyCode) override;
+  void MenuClick(MenuId id) override;
+  void Timer1Tick() override;
+  void Resize(double width, double height) override;
+  void Unload() override;
+
+  // Ends the program at once; every later event is ignored.
+  void EndProgram();
+
+  Platform& platform;
+  TrainerState state;
+  SharedValues shared;
+  MainWindowModel window;
+  bool ended = false;
+};
+
+}  // namespace pelko

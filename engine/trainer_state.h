@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "view/element_model.h"
+
+namespace pelko {
+
+// The main window's variables. They start as zero, false or empty and are changed only by the
+// window's own event handling.
+struct TrainerState {
+  std::uint8_t modeIndex = 0;
+  bool kanaInput = false;
+  double elapsedSeconds = 0;
+  double penalisedSeconds = 0;
+  float touchRate = 0;
+  float penalisedRate = 0;
+  std::array<bool, 5> spellingSwitches{};
+  std::int16_t charPos = 0;
+  std::int16_t questionNo = 0;
+  std::int16_t readingLen = 0;
+  bool enterPromptDue = false;
+  bool judging = false;
+  std::int16_t expectedRow = 0;
+  bool shiftExpected = false;
+  bool shiftHeld = false;
+  std::vector<std::int16_t> questionList;  // 0..questionCount; element 0 unused
+  std::vector<bool> usedRows;
+  std::u16string fingerName;
+  std::int16_t questionCount = 0;
+  std::int32_t startTick = 0;
+  std::int16_t touchCount = 0;
+  std::int32_t score = 0;
+  std::int32_t sessionBestScore = 0;
+  std::u16string defaultMessage;
+  std::u16string defaultStatus;
+  std::int16_t errorCount = 0;
+  bool keyErrorCounted = false;
+  bool stopped = false;
+  bool windowEnlarged = false;
+  bool keyDisplayEnlarged = false;
+  float textBandHeight = 0;
+  float baseHeight = 0;
+  float baseWidth = 0;
+  std::vector<std::int16_t> questionErrors;  // 0..questionCount
+  bool startArmed = false;
+  bool endArmed = false;
+  float acceptedHeight = 0;
+  float acceptedWidth = 0;
+  std::u16string registeredName;
+  bool keyActivity = false;
+  std::u16string savedDisplayText;
+  Color segmentColor;
+  float segmentTop = 0;
+  float segmentWidth = 0;
+  bool pendingN = false;
+};
+
+// Values the main window shares with the two dialogs, one instance for the program.
+struct SharedValues {
+  float previousSpeed = 0;
+  float previousErrorRate = 0;
+  float currentSpeed = 0;
+  float currentErrorRate = 0;
+  bool newBestFlag = false;
+  bool skipAdvice = false;
+  bool fingerOnly = false;
+  // Best score by mode 0..5 and input method (0 romaji, 1 kana).
+  std::array<std::array<std::int32_t, 2>, 6> BestScores{};
+};
+
+}  // namespace pelko

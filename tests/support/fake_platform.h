@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace pelko::testing {
+
+// A platform under the test's control: a settable clock, a scripted random sequence,
+// message boxes that record what was shown and answer as told, and an in-memory file.
+class FakePlatform : public Platform {
+ public:
+  std::int32_t TickCount() override { return tick; }
+  void Randomize() override { ++randomizeCount; }
+  float NextRandom() override;
+  MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
+  void EndProgram() override { ++endCount; }
+  ScreenSize Screen() override { return screen; }
+  bool AnotherInstanceRunning() override { return anotherInstance; }
+  std::optional<std::string> ReadSettingsFile() override { return file; }
+  bool WriteSettingsFile(std::string_view bytes) override;
+
+  std::int32_t tick = 0;
+  int randomizeCount = 0;
+  std::deque<float> randoms;  // drawn from the front; an empty queue gives 0
+  std::vector<MessageBoxRequest> messageBoxes;
+  std::deque<MessageAnswer> answers;  // empty: the default answer
+  int endCount = 0;
+  ScreenSize screen{1920 * 15.0, 1080 * 15.0};
+  bool anotherInstance = false;
+  std::optional<std::string> file;
+  bool writeFails = false;
+  int writeCount = 0;
+};
+
+}  // namespace pelko::testing

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "view/element_model.h"
+
+namespace pelko {
+
+// Where the platform should put the keyboard focus after an event.
+enum class FocusTarget : std::uint8_t { None, SelectedModeButton, NameBox };
+
+// The main window as the logic sees it: every element with the design's name, its menus,
+// its timer and what is painted on its background. It starts as designed.
+struct MainWindowModel {
+  MainWindowModel();
+  MainWindowModel(const MainWindowModel&) = delete;
+  MainWindowModel& operator=(const MainWindowModel&) = delete;
+
+  WindowProps window;
+  TimerModel Timer1;
+
+  Element PicR;
+  Element PicA;
+  Element textName;
+  Element frMode;
+  std::array<Element, 6> optMode;
+  std::array<Element, 5> ImgA;
+  std::array<Element, 9> lK;
+  std::array<Element, 13> rK;
+  std::array<Element, 2> lblShift;
+  std::array<Element, 2> lblLfin;
+  std::array<Element, 2> lblRfin;
+  std::array<Element, 2> lblKoyubi;
+  Element lblMessage;
+  Element lblStatus;
+  Element lblDisp;
+  Element shpBar;
+
+  MenuItem mMenu, smRK, smHenko;
+  std::array<MenuItem, 5> ssmHenko;
+  MenuItem hr1, smStart, smSuspend, hr0, smClose;
+  MenuItem mMode;
+  std::array<MenuItem, 6> smMode;
+  MenuItem mWinSize, smHyoji, smKeyDispSize, hr02b, smOnlyFin, hr03, smName;
+  MenuItem mHelp, smHelp, smScore, smProduct, hr03a, smPorim, smFqa, hr03b, smRecord;
+
+  // The top-level menus in menu-bar order; each holds its items (and submenus) as children.
+  std::array<MenuItem*, 4> menuBar;
+
+  // Filled rectangles painted on the background, oldest first. A fill that covers the whole
+  // window replaces everything painted before it.
+  std::vector<FilledRect> background;
+
+  FocusTarget focusRequest = FocusTarget::None;
+
+  // Paints on the background as the window itself would: what lies under a whole-window
+  // fill can never show again, so it is dropped.
+  void PaintRect(const FilledRect& rect);
+
+  MenuItem& Menu(MenuId id);
+};
+
+struct NamedElement {
+  std::string_view name;  // as the design names it, arrays with their index: "rK(12)"
+  Element* element;
+};
+
+// Every element in the order of the window's element list; the first lies on top.
+std::vector<NamedElement> ElementList(MainWindowModel& model);
+
+}  // namespace pelko
