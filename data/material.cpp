@@ -33,7 +33,8 @@ MaterialTable LoadMaterial() {
     const std::string_view number = NextField(line);
     int row = 0;
     const auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), row);
-    // The tests catch a row that is missing; a bad line must only never write out of bounds.
+    // A line without a usable row number is skipped rather than written out of bounds; the
+    // row it meant stays empty, which the material's checks report.
     if (error != std::errc{} || rest != number.data() + number.size() || row < 1 ||
         row > kMaterialRowCount) {
       continue;

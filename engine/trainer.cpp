@@ -48,6 +48,10 @@ void Trainer::OptModeClick(int index) {
   if (ended) {
     return;
   }
+  // The window system has already moved the selection to the clicked button.
+  for (int i = 0; i < 6; ++i) {
+    window.optMode[i].selected = (i == index);
+  }
   ClickOptMode(*this, index);
 }
 

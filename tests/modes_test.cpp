@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "support/trainer_fixture.h"
+
+namespace pelko::testing {
+namespace {
+
+using Modes = TrainerTest;
+
+void ExpectOnlyModeChosen(const MainWindowModel& w, const TrainerState& s, int mode) {
+  EXPECT_EQ(s.modeIndex, mode);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(w.optMode[i].selected, i == mode) << i;
+    EXPECT_EQ(w.smMode[i].checked, i == mode) << i;
+  }
+}
+
+TEST_F(Modes, CaptionsFollowTheInputMethod) {
+  StartProgram();
+  const std::u16string romaji[] = {u"五十音(&A)",   u"数字と記号(&B)",
+                                   u"日本語単語(&C)", u"日本語単語と英単語(&D)",
+                                   u"日本語文(&E)",   u"日本語文と英文（テスト用）(&F)"};
+  const std::u16string kana[] = {
+      u"1文字ずつ - 五十音順(&A)", u"1文字ずつ - ランダム(&B)",
+      u"1文字ずつ - 人差し指と右小指中心(&C)", u"単語 - シフトなし(&D)",
+      u"単語 - シフトあり(&E)", u"文（テスト用）(&F)"};
+  const std::u16string suffixes[] = {u"(&A)", u"(&B)", u"(&C)", u"(&D)", u"(&E)", u"(&F)"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(w.smMode[i].caption, romaji[i]);
+    EXPECT_EQ(w.optMode[i].caption + suffixes[i], romaji[i]);
+  }
+  EXPECT_EQ(w.smRK.caption, u"かな入力に変更(&I)");
+
+  trainer.MenuClick(MenuId::smRK);
+  EXPECT_TRUE(s.kanaInput);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(w.smMode[i].caption, kana[i]);
+  EXPECT_EQ(w.smRK.caption, u"ローマ字入力に変更(&I)");
+  EXPECT_EQ(w.lblDisp.caption, u"かなPelvo");
+  EXPECT_EQ(w.lblDisp.foreColor, colors::kGrey);
+  EXPECT_EQ(w.window.caption, u"Pelna");
+  EXPECT_FALSE(w.smHenko.enabled);
+
+  trainer.MenuClick(MenuId::smRK);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(w.smMode[i].caption, romaji[i]);
+  EXPECT_EQ(w.lblDisp.caption, u"ローマ字Pelvo");
+  EXPECT_EQ(w.window.caption, u"Pelmo");
+  EXPECT_TRUE(w.smHenko.enabled);
+}
+
+TEST_F(Modes, SwitchingTheInputMethodKeepsTheMode) {
+  StartProgram();
+  trainer.OptModeClick(2);
+  trainer.MenuClick(MenuId::smRK);
+  ExpectOnlyModeChosen(w, s, 2);
+  EXPECT_EQ(w.optMode[2].caption, u"1文字ずつ - 人差し指と右小指中心");
+}
+
+TEST_F(Modes, ButtonsAndMenuItemsAlwaysAgree) {
+  StartProgram();
+  ExpectOnlyModeChosen(w, s, 5);
+  trainer.OptModeClick(1);
+  ExpectOnlyModeChosen(w, s, 1);
+  trainer.MenuClick(MenuId::smMode3);
+  ExpectOnlyModeChosen(w, s, 3);
+  trainer.MenuClick(MenuId::smMode3);  // the mode already chosen
+  ExpectOnlyModeChosen(w, s, 3);
+  trainer.MenuClick(MenuId::smMode0);
+  ExpectOnlyModeChosen(w, s, 0);
+}
+
+}  // namespace
+}  // namespace pelko::testing
