@@ -1,5 +1,7 @@
 #include "data/romaji_variants.h"
 
+#include "engine/trainer.h"
+
 #include <string_view>
 
 namespace pelko {
@@ -89,6 +91,21 @@ void RewriteRomaji(MaterialTable& m, int index, bool variantOn) {
   for (int row = 301; row <= 531; ++row) {
     RewriteRow(m[row].romaji, index, variantOn);
   }
+}
+
+void ApplyRomajiVariants(Trainer& t, int which) {
+  const int first = which == 5 ? 0 : which;
+  const int last = which == 5 ? 4 : which;
+  for (int i = first; i <= last; ++i) {
+    const bool on = t.state.spellingSwitches[i];
+    t.window.ssmHenko[i].caption = HenkoCaption(i, on);
+    RewriteRomaji(t.state.material, i, on);
+  }
+}
+
+void ClickSsmHenko(Trainer& t, int index) {
+  t.state.spellingSwitches[index] = !t.state.spellingSwitches[index];
+  ApplyRomajiVariants(t, index);
 }
 
 }  // namespace pelko

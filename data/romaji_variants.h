@@ -19,4 +19,11 @@ std::u16string HenkoCaption(int index, bool variantOn);
 // restore the column.
 void RewriteRomaji(MaterialTable& m, int index, bool variantOn);
 
+class Trainer;
+
+// Brings switch `which` (0..4), or all five in order (5), into the menu captions and the
+// material's romaji.
+void ApplyRomajiVariants(Trainer& t, int which);
+void ClickSsmHenko(Trainer& t, int index);
+
 }  // namespace pelko

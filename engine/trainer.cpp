@@ -1,6 +1,8 @@
 #include "engine/trainer.h"
 
+#include "data/material.h"
 #include "data/modes.h"
+#include "data/romaji_variants.h"
 #include "engine/run_lifecycle.h"
 #include "records/settings_file.h"
 #include "view/layout.h"
@@ -38,6 +40,9 @@ void Trainer::Load() {
   }
   window.smSuspend.enabled = false;
   ApplyInputMethod(*this);
+  // The key table is constant data; the material is filled now and only its romaji changes.
+  state.material = LoadMaterial();
+  ApplyRomajiVariants(*this, 5);
 }
 
 void Trainer::KeyDown(int) {}
@@ -68,6 +73,10 @@ void Trainer::MenuClick(MenuId id) {
   }
   if (const int mode = IndexIn(id, MenuId::smMode0, 6); mode >= 0) {
     ClickSmMode(*this, mode);
+    return;
+  }
+  if (const int henko = IndexIn(id, MenuId::ssmHenko0, 5); henko >= 0) {
+    ClickSsmHenko(*this, henko);
     return;
   }
   switch (id) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/material.h"
 #include "view/element_model.h"
 
 namespace pelko {
@@ -18,6 +19,7 @@ struct TrainerState {
   double penalisedSeconds = 0;
   float touchRate = 0;
   float penalisedRate = 0;
+  MaterialTable material;
   std::array<bool, 5> spellingSwitches{};
   std::int16_t charPos = 0;
   std::int16_t questionNo = 0;

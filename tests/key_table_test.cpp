@@ -62,8 +62,8 @@ TEST(KeyTable, ColumnsAgree) {
     }
     // Shift rows: small kana, the shifted marks, を and every row past 63.
     const bool shift = code[0] == u's';
-    const bool expectShift = row == 45 || (row >= 47 && row <= 57) || row == 60 || row == 61 ||
-                             row == 63 || row >= 64;
+    const bool expectShift =
+        row == 45 || (row >= 47 && row <= 57) || row == 60 || row == 61 || row == 63 || row >= 64;
     EXPECT_EQ(shift, expectShift) << row;
     const std::u16string bare = shift ? code.substr(1) : code;
     ASSERT_EQ(bare.size(), 3u) << row;

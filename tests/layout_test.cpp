@@ -23,7 +23,7 @@ TEST_F(Layout, DesignedSizesGiveTheDesignedPlaces) {
   StartProgram();
   EXPECT_EQ(w.shpBar.top, 941);
   EXPECT_EQ(w.frMode.top, 1300);
-  EXPECT_EQ(w.lblLfin[1].top, 1275);  // T0
+  EXPECT_EQ(w.lblLfin[1].top, 1275);               // T0
   const double rows[] = {2801, 2424, 2047, 1670};  // bottom, home, upper, number
   for (int row = 0; row < 4; ++row) {
     EXPECT_EQ(w.lK[row].top, rows[row]);

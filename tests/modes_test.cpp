@@ -17,13 +17,15 @@ void ExpectOnlyModeChosen(const MainWindowModel& w, const TrainerState& s, int m
 
 TEST_F(Modes, CaptionsFollowTheInputMethod) {
   StartProgram();
-  const std::u16string romaji[] = {u"五十音(&A)",   u"数字と記号(&B)",
+  const std::u16string romaji[] = {u"五十音(&A)",     u"数字と記号(&B)",
                                    u"日本語単語(&C)", u"日本語単語と英単語(&D)",
                                    u"日本語文(&E)",   u"日本語文と英文（テスト用）(&F)"};
-  const std::u16string kana[] = {
-      u"1文字ずつ - 五十音順(&A)", u"1文字ずつ - ランダム(&B)",
-      u"1文字ずつ - 人差し指と右小指中心(&C)", u"単語 - シフトなし(&D)",
-      u"単語 - シフトあり(&E)", u"文（テスト用）(&F)"};
+  const std::u16string kana[] = {u"1文字ずつ - 五十音順(&A)",
+                                 u"1文字ずつ - ランダム(&B)",
+                                 u"1文字ずつ - 人差し指と右小指中心(&C)",
+                                 u"単語 - シフトなし(&D)",
+                                 u"単語 - シフトあり(&E)",
+                                 u"文（テスト用）(&F)"};
   const std::u16string suffixes[] = {u"(&A)", u"(&B)", u"(&C)", u"(&D)", u"(&E)", u"(&F)"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(w.smMode[i].caption, romaji[i]);
@@ -33,7 +35,8 @@ TEST_F(Modes, CaptionsFollowTheInputMethod) {
 
   trainer.MenuClick(MenuId::smRK);
   EXPECT_TRUE(s.kanaInput);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(w.smMode[i].caption, kana[i]);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(w.smMode[i].caption, kana[i]);
   EXPECT_EQ(w.smRK.caption, u"ローマ字入力に変更(&I)");
   EXPECT_EQ(w.lblDisp.caption, u"かなPelvo");
   EXPECT_EQ(w.lblDisp.foreColor, colors::kGrey);
@@ -41,7 +44,8 @@ TEST_F(Modes, CaptionsFollowTheInputMethod) {
   EXPECT_FALSE(w.smHenko.enabled);
 
   trainer.MenuClick(MenuId::smRK);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(w.smMode[i].caption, romaji[i]);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(w.smMode[i].caption, romaji[i]);
   EXPECT_EQ(w.lblDisp.caption, u"ローマ字Pelvo");
   EXPECT_EQ(w.window.caption, u"Pelmo");
   EXPECT_TRUE(w.smHenko.enabled);

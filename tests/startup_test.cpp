@@ -36,7 +36,8 @@ TEST_F(StartUp, LeavesTheWindowIdle) {
 TEST_F(StartUp, HidesTheGuideAndEmptiesTheKeyLabels) {
   StartProgram();
   for (const auto* group : {&w.lblShift, &w.lblLfin, &w.lblRfin, &w.lblKoyubi}) {
-    for (const Element& e : *group) EXPECT_FALSE(e.visible);
+    for (const Element& e : *group)
+      EXPECT_FALSE(e.visible);
   }
   for (const Element& e : w.lK) {
     EXPECT_FALSE(e.visible);
@@ -46,7 +47,8 @@ TEST_F(StartUp, HidesTheGuideAndEmptiesTheKeyLabels) {
     EXPECT_FALSE(w.rK[i].visible);
     EXPECT_EQ(w.rK[i].caption, i == 12 ? u"En" : u"");
   }
-  for (const Element& e : w.ImgA) EXPECT_FALSE(e.visible);
+  for (const Element& e : w.ImgA)
+    EXPECT_FALSE(e.visible);
   EXPECT_FALSE(w.textName.visible);
   EXPECT_TRUE(w.lblDisp.visible && w.lblStatus.visible && w.lblMessage.visible);
   EXPECT_TRUE(w.shpBar.visible);
