@@ -167,6 +167,12 @@ void MainWindow::Sync() {
     }
   }
 
+  // A hidden widget keeps the focus in Qt; the keys must then go to the window itself.
+  if (QWidget* focus = QApplication::focusWidget();
+      focus != nullptr && focus->window() == this && !focus->isVisible()) {
+    setFocus(Qt::OtherFocusReason);
+  }
+
   if (model_.background != shownBackground_) {
     shownBackground_ = model_.background;
     background_->SetRects(shownBackground_);
@@ -218,7 +224,7 @@ QAction* MainWindow::ActionOf(MenuId id) const {
 
 int MainWindow::ModeButtonIndex(const QWidget* widget) const {
   for (int i = 0; i < 6; ++i) {
-    if (WidgetOf(model_.optMode[i]) == widget) {
+    if (widget != nullptr && widget->isVisible() && WidgetOf(model_.optMode[i]) == widget) {
       return i;
     }
   }

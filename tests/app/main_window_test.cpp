@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <utility>
+#include <vector>
+
+#include "app/key_mapping.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "data/key_table.h"
+#include "engine/trainer.h"
+#include "support/fake_platform.h"
+
+namespace pelko {
+namespace {
+
+// Passes every event on to a real trainer and notes the keys, so a test can see exactly
+// which codes the core was given.
+class RecordingEvents : public CoreEvents {
+ public:
+  explicit RecordingEvents(Trainer& trainer) : trainer_(trainer) {}
+  void Load() override { trainer_.Load(); }
+  bool Ended() const override { return trainer_.Ended(); }
+  void KeyDown(int code) override {
+    downs.push_back(code);
+    trainer_.KeyDown(code);
+  }
+  void KeyUp(int code) override {
+    ups.push_back(code);
+    trainer_.KeyUp(code);
+  }
+  void OptModeClick(int i) override { trainer_.OptModeClick(i); }
+  void OptModeKeyDown(int i, int code) override {
+    modeKeys.emplace_back(i, code);
+    trainer_.OptModeKeyDown(i, code);
+  }
+  void MenuClick(MenuId id) override {
+    menus.push_back(id);
+    trainer_.MenuClick(id);
+  }
+  void Timer1Tick() override { trainer_.Timer1Tick(); }
+  void Resize(double width, double height) override { trainer_.Resize(width, height); }
+  void Unload() override {
+    ++unloads;
+    trainer_.Unload();
+  }
+
+  std::vector<int> downs;
+  std::vector<int> ups;
+  std::vector<std::pair<int, int>> modeKeys;
+  std::vector<MenuId> menus;
+  int unloads = 0;
+
+ private:
+  Trainer& trainer_;
+};
+
+// The evdev code of each key the trainer can ask for, written out from the JIS keyboard
+// rather than derived from the product's table.
+int EvdevOf(int virtualKey) {
+  static const std::vector<std::pair<int, int>> kKeys = {
+      {13, 28},  {32, 57},  {48, 11},  {49, 2},   {50, 3},   {51, 4},   {52, 5},    {53, 6},
+      {54, 7},   {55, 8},   {56, 9},   {57, 10},  {65, 30},  {66, 48},  {67, 46},   {68, 32},
+      {69, 18},  {70, 33},  {71, 34},  {72, 35},  {73, 23},  {74, 36},  {75, 37},   {76, 38},
+      {77, 50},  {78, 49},  {79, 24},  {80, 25},  {81, 16},  {82, 19},  {83, 31},   {84, 20},
+      {85, 22},  {86, 47},  {87, 17},  {88, 45},  {89, 21},  {90, 44},  {186, 40},  {187, 39},
+      {188, 51}, {189, 12}, {190, 52}, {191, 53}, {192, 26}, {219, 27}, {220, 124}, {221, 43},
+      {222, 13}, {226, 89},
+  };
+  for (const auto& [vk, evdev] : kKeys) {
+    if (vk == virtualKey)
+      return evdev;
+  }
+  return -1;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    events.Load();
+    window.show();
+    QApplication::processEvents();
+  }
+
+  // The mode panel is hidden during a run, and then no widget holds the focus.
+  void LeaveTheModeButtons() {
+    trainer.window.frMode.visible = false;
+    window.Sync();
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(f == nullptr || f == &window) << f->objectName().toStdString();
+  }
+
+  void Press(int evdev, Qt::Key key = Qt::Key_unknown, Qt::KeyboardModifiers mods = {},
+             bool autoRepeat = false) {
+    QKeyEvent down(QEvent::KeyPress, key, mods, static_cast<quint32>(evdev + 8), 0, 0, QString(),
+                   autoRepeat);
+    QApplication::sendEvent(Target(), &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods, static_cast<quint32>(evdev + 8), 0, 0, QString(),
+                 autoRepeat);
+    QApplication::sendEvent(Target(), &up);
+  }
+
+  QWidget* Target() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus : &window;
+  }
+
+  testing::FakePlatform platform;
+  Trainer trainer{platform};
+  RecordingEvents events{trainer};
+  MainWindow window{events, trainer.window, true};
+};
+
+TEST_F(MainWindowTest, EveryKeyOfTheTableReachesTheCoreByItsPlace) {
+  LeaveTheModeButtons();
+  std::vector<std::pair<int, int>> cases;  // evdev, virtual key
+  for (int row = 0; row < kKeyRowCount; ++row) {
+    const int vk = KeyTable()[row].keyCode;
+    cases.emplace_back(EvdevOf(vk), vk);
+  }
+  cases.insert(
+      cases.end(),
+      {{42, 16}, {54, 16}, {1, 27}, {15, 9}, {105, 37}, {68, 121}, {96, 13}, {56, 18}, {41, 244}});
+  for (const auto& [evdev, vk] : cases) {
+    ASSERT_GT(evdev, 0) << vk;
+    events.downs.clear();
+    events.ups.clear();
+    // The Qt key says backslash for both the yen and the ro key; only the place counts.
+    Press(evdev, Qt::Key_Backslash);
+    EXPECT_EQ(events.downs, std::vector<int>{vk}) << "evdev " << evdev;
+    EXPECT_EQ(events.ups, std::vector<int>{vk}) << "evdev " << evdev;
+  }
+  EXPECT_TRUE(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == &window)
+      << "Tab or an arrow moved the focus";
+}
+
+TEST_F(MainWindowTest, MenuKeysAndAccessKeysAreClaimedForTheJudge) {
+  LeaveTheModeButtons();
+  for (const auto& [key, mods] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+           {Qt::Key_C, Qt::AltModifier}, {Qt::Key_F10, {}}, {Qt::Key_Alt, Qt::AltModifier}}) {
+    QKeyEvent override(QEvent::ShortcutOverride, key, mods);
+    QApplication::sendEvent(&window, &override);
+    EXPECT_TRUE(override.isAccepted()) << key;
+  }
+  QKeyEvent quit(QEvent::ShortcutOverride, Qt::Key_W, Qt::ControlModifier, 17 + 8, 0, 0);
+  QApplication::sendEvent(&window, &quit);
+  EXPECT_FALSE(quit.isAccepted()) << "Ctrl+W must stay the quit shortcut";
+}
+
+TEST_F(MainWindowTest, AutoRepeatReleasesAreIgnored) {
+  LeaveTheModeButtons();
+  Press(33, Qt::Key_F, {}, true);
+  EXPECT_EQ(events.downs, std::vector<int>{70});
+  EXPECT_TRUE(events.ups.empty());
+}
+
+TEST_F(MainWindowTest, InputMethodEventsAreTheImeKey) {
+  LeaveTheModeButtons();
+  QInputMethodEvent ime(QStringLiteral("か"), {});
+  QApplication::sendEvent(&window, &ime);
+  EXPECT_EQ(events.downs, std::vector<int>{229});
+}
+
+TEST_F(MainWindowTest, ModeButtonsKeepTheirKeysAndTakeEnter) {
+  QWidget* button = window.WidgetOf(trainer.window.optMode[5]);
+  button->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), button);
+  Press(28, Qt::Key_Return);
+  Press(103, Qt::Key_Up);
+  EXPECT_EQ(events.modeKeys, (std::vector<std::pair<int, int>>{{5, 13}}));
+  EXPECT_TRUE(events.downs.empty());
+  // The arrow moved the selection as option buttons do, and the core followed.
+  EXPECT_EQ(trainer.state.modeIndex, 4);
+  EXPECT_TRUE(trainer.window.smMode[4].checked);
+}
+
+TEST_F(MainWindowTest, MenusAreBuiltAndWiredFromTheModel) {
+  QAction* close = window.ActionOf(MenuId::smClose);
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), QStringLiteral("終了(&X)"));
+  EXPECT_EQ(close->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+  EXPECT_TRUE(window.ActionOf(MenuId::smMode5)->isChecked());
+  EXPECT_FALSE(window.ActionOf(MenuId::smSuspend)->isEnabled());
+  EXPECT_EQ(window.ActionOf(MenuId::smHenko)->text(), QStringLiteral("ローマ字入力方法の変更(&R)"));
+
+  window.ActionOf(MenuId::smRK)->trigger();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Pelna"));
+  EXPECT_EQ(window.ActionOf(MenuId::smRK)->text(), QStringLiteral("ローマ字入力に変更(&I)"));
+  EXPECT_FALSE(window.ActionOf(MenuId::smHenko)->isEnabled());
+  auto* label = qobject_cast<QLabel*>(window.WidgetOf(trainer.window.lblDisp));
+  EXPECT_EQ(label->text(), QStringLiteral("かなPelvo"));
+
+  window.ActionOf(MenuId::smMode2)->trigger();
+  EXPECT_TRUE(qobject_cast<QRadioButton*>(window.WidgetOf(trainer.window.optMode[2]))->isChecked());
+  EXPECT_FALSE(window.ActionOf(MenuId::smMode5)->isChecked());
+
+  close->trigger();
+  EXPECT_TRUE(trainer.Ended());
+  EXPECT_EQ(events.unloads, 0);
+}
+
+TEST_F(MainWindowTest, CaptionsAreReadableByAccessibilityTools) {
+  for (const Element* e : {&trainer.window.lblDisp, &trainer.window.lblStatus,
+                           &trainer.window.optMode[0], &trainer.window.frMode}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window.WidgetOf(*e));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name).remove(QLatin1Char('&')), ToQString(e->caption));
+  }
+}
+
+TEST_F(MainWindowTest, ResizeBelowTheMinimumComesBackCentred) {
+  window.resize(200, 100);
+  QApplication::processEvents();
+  EXPECT_EQ(window.size(), QSize(475, 300));
+  const QWidget* rightKey = window.WidgetOf(trainer.window.rK[3]);
+  EXPECT_EQ(rightKey->x(), qRound(7125 / 2.0 / 15));
+  EXPECT_EQ(trainer.window.window.width, 7125);
+  EXPECT_EQ(trainer.window.window.height, 4500);
+}
+
+TEST_F(MainWindowTest, PaintedRectanglesSurviveRepaints) {
+  // Right of the mode frame, where no element covers the background.
+  trainer.window.PaintRect({4500, 1500, 6000, 1800, Color::Rgb(0xFF0000)});
+  window.Sync();
+  QWidget* client = window.centralWidget();
+  const QImage image = client->grab().toImage();
+  EXPECT_EQ(image.pixelColor(350, 110), QColor(0xFF, 0, 0));
+  client->repaint();
+  EXPECT_EQ(client->grab().toImage().pixelColor(350, 110), QColor(0xFF, 0, 0));
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowRunsUnload) {
+  window.close();
+  EXPECT_EQ(events.unloads, 1);
+  EXPECT_EQ(platform.writeCount, 1);
+}
+
+TEST(KeyFallback, QtKeysMapToTheirJisKey) {
+  const std::vector<std::pair<int, int>> cases = {
+      {Qt::Key_A, 65},          {Qt::Key_Z, 90},           {Qt::Key_0, 48},
+      {Qt::Key_9, 57},          {Qt::Key_Return, 13},      {Qt::Key_Enter, 13},
+      {Qt::Key_Space, 32},      {Qt::Key_Escape, 27},      {Qt::Key_Shift, 16},
+      {Qt::Key_NumberSign, 51}, {Qt::Key_Exclam, 49},      {Qt::Key_QuoteDbl, 50},
+      {Qt::Key_Apostrophe, 55}, {Qt::Key_ParenRight, 57},  {Qt::Key_Asterisk, 186},
+      {Qt::Key_Colon, 186},     {Qt::Key_Plus, 187},       {Qt::Key_Underscore, 226},
+      {Qt::Key_Backslash, 226}, {Qt::Key_Bar, 220},        {Qt::Key_yen, 220},
+      {Qt::Key_At, 192},        {Qt::Key_BraceLeft, 219},  {Qt::Key_BracketRight, 221},
+      {Qt::Key_Equal, 189},     {Qt::Key_AsciiTilde, 222}, {Qt::Key_Less, 188},
+      {Qt::Key_Greater, 190},   {Qt::Key_Question, 191},   {Qt::Key_F10, 121},
+      {Qt::Key_Tab, 9},         {Qt::Key_Left, 37},        {Qt::Key_unknown, kUnmappedKey},
+  };
+  for (const auto& [qtKey, vk] : cases) {
+    EXPECT_EQ(VirtualKeyFromQtKey(qtKey), vk) << std::hex << qtKey;
+  }
+}
+
+TEST(KeyFallback, WithoutScanCodesTheQtKeyDecides) {
+  QKeyEvent hash(QEvent::KeyPress, Qt::Key_NumberSign, Qt::ShiftModifier, 0, 0, 0);
+  EXPECT_EQ(VirtualKeyFor(hash, true), 51);
+  QKeyEvent ro(QEvent::KeyPress, Qt::Key_Backslash, {}, 89 + 8, 0, 0);
+  EXPECT_EQ(VirtualKeyFor(ro, false), 226);
+  EXPECT_EQ(VirtualKeyFor(ro, true), 226);
+  QKeyEvent yen(QEvent::KeyPress, Qt::Key_Backslash, {}, 124 + 8, 0, 0);
+  EXPECT_EQ(VirtualKeyFor(yen, true), 220);
+}
+
+}  // namespace
+}  // namespace pelko
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
