@@ -1,5 +1,6 @@
 #include "app/element_widgets.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,13 +70,25 @@ QFont DesignFont(const Element& element) {
   }
   font.setPixelSize(std::max(1, qRound(element.fontSize * 96.0 / 72.0)));
   font.setBold(element.bold);
+  // The Japanese fallbacks run wider than the narrow UI font the window was designed with;
+  // condensed a little, designed texts such as the status line stay inside their labels.
+  if (name == QStringLiteral("MS UI Gothic") && QFontInfo(font).family() != name) {
+    font.setStretch(94);
+  }
   return font;
 }
 
 QWidget* CreateElementWidget(const Element& element, QWidget* parent) {
   switch (element.kind) {
-    case ElementKind::Frame:
-      return new QGroupBox(parent);
+    case ElementKind::Frame: {
+      // The caption sits on the frame's top line, so the children's places, measured from the
+      // frame's top, stay clear of it.
+      auto* frame = new QGroupBox(parent);
+      frame->setStyleSheet(QStringLiteral(
+          "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+          "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+      return frame;
+    }
     case ElementKind::OptionButton:
       return new QRadioButton(parent);
     case ElementKind::Shape:

@@ -16,6 +16,7 @@ class QtPlatform : public Platform {
   void Randomize() override;
   float NextRandom() override;
   MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
+  void OpenAdviceDialog() override;
   void EndProgram() override;
   ScreenSize Screen() override;
   bool AnotherInstanceRunning() override;

@@ -6,6 +6,10 @@ PELKO=$(realpath "$1")
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=$(mktemp -d)
 export LANG=C.UTF-8
+# A private runtime folder: the single-instance lock lives there, so a Pelko the user has
+# open does not refuse the one under test.
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 PIDS=()
 
 cleanup() {
