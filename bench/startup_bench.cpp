@@ -1,0 +1,58 @@
+// Start-up of the main window on the offscreen platform: the core's Load, the widgets built
+// from the model, and the first paint. Also reports the resident memory afterwards.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/qt_platform.h"
+#include "engine/trainer.h"
+
+namespace {
+
+// Every iteration is a fresh start in one process, which the single-instance lock would
+// otherwise refuse.
+class BenchPlatform : public pelko::QtPlatform {
+ public:
+  bool AnotherInstanceRunning() override { return false; }
+};
+
+double ResidentMegabytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) {
+    return 0;
+  }
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) {
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+  }
+  return 0;
+}
+
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+  BenchPlatform platform;
+  for (auto _ : state) {
+    auto trainer = std::make_unique<pelko::Trainer>(platform);
+    trainer->Load();
+    pelko::MainWindow window(*trainer, trainer->window, false);
+    window.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.grab());
+  }
+  state.counters["resident_MB"] = ResidentMegabytes();
+}
+BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,156 @@
+#include "view/window_size.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "support/trainer_fixture.h"
+
+namespace pelko::testing {
+namespace {
+
+using WindowSize = TrainerTest;
+
+void ExpectKeyboardCentred(const MainWindowModel& w) {
+  const double middle = w.window.width / 2;
+  const double r = w.lK[0].width;
+  EXPECT_DOUBLE_EQ(w.lK[4].left + w.lK[4].width, middle);
+  EXPECT_DOUBLE_EQ(w.rK[3].left, middle);
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_NEAR(w.rK[row].left - (w.lK[row + 4].left + r), 1.35 * r, 1e-9) << row;
+  }
+}
+
+TEST_F(WindowSize, EnlargingTheWindowDoublesTheTextLines) {
+  StartProgram();
+  w.lblDisp.caption = u"なにか";
+  ClickSmHyoji(trainer);
+  EXPECT_EQ(w.window.width, 14250);
+  EXPECT_EQ(w.window.height, 3690 + 835 + 100);
+  EXPECT_EQ(w.lblDisp.height, 1160);
+  EXPECT_EQ(w.lblDisp.fontSize, 48);
+  EXPECT_EQ(w.lblDisp.top, 360 + 255);
+  EXPECT_EQ(w.lblDisp.width, 14250);
+  EXPECT_EQ(w.lblStatus.height, 510);
+  EXPECT_EQ(w.lblStatus.fontSize, 22.5);
+  EXPECT_EQ(w.lblMessage.width, 6270);
+  EXPECT_EQ(w.lblMessage.height, 510);
+  EXPECT_EQ(w.lblMessage.fontSize, 19.5);
+  EXPECT_EQ(w.lblMessage.top, w.lblKoyubi[0].top);  // k = 0
+  EXPECT_EQ(w.smHyoji.caption, u"窓を縮小(&W)");
+  EXPECT_EQ(w.lblDisp.caption, u"ローマ字Pelvo");
+  EXPECT_EQ(w.lblDisp.foreColor, colors::kGrey);
+  ExpectKeyboardCentred(w);
+}
+
+TEST_F(WindowSize, ShrinkingTheWindowWipesThePaintedSegments) {
+  StartProgram();
+  ClickSmHyoji(trainer);
+  w.PaintRect({4, 1000, 700, 1120, Color::Rgb(0xC0FFFF)});
+  ClickSmHyoji(trainer);
+  EXPECT_EQ(w.window.width, 7125);
+  EXPECT_EQ(w.window.height, 4500);  // the designed 3690, raised to the minimum
+  ASSERT_EQ(w.background.size(), 1u);
+  EXPECT_EQ(w.background[0].color, Color::ButtonFace());
+  EXPECT_EQ(w.background[0].left, 0);
+  EXPECT_EQ(w.background[0].right, 14250);
+  EXPECT_EQ(w.lblDisp.top, 360);
+  EXPECT_EQ(w.lblDisp.height, 580);
+  EXPECT_EQ(w.smHyoji.caption, u"窓を拡大(&W)");
+}
+
+TEST_F(WindowSize, EnlargingTheKeyDisplayDoublesTheBoxes) {
+  StartProgram();
+  ClickSmKeyDispSize(trainer);
+  EXPECT_EQ(w.window.height, 6735);
+  EXPECT_EQ(w.window.width, 10800);
+  for (const Element& key : w.rK) {
+    EXPECT_EQ(key.width, 990);
+    EXPECT_EQ(key.height, 750);
+  }
+  EXPECT_EQ(w.lK[7].width, 990);
+  EXPECT_EQ(w.lK[7].fontSize, 31.5);
+  EXPECT_EQ(w.rK[12].fontSize, 28.5);
+  EXPECT_EQ(w.lK[8].width, 975);
+  EXPECT_EQ(w.lK[8].height, 750);
+  EXPECT_EQ(w.lK[8].fontSize, 15.75);
+  EXPECT_EQ(w.lblShift[1].width, 1710);
+  EXPECT_EQ(w.lblShift[1].height, 750);
+  EXPECT_EQ(w.lblShift[1].fontSize, 31.5);
+  EXPECT_EQ(w.lblRfin[0].width, 990);
+  EXPECT_EQ(w.lblRfin[0].fontSize, 40.5);
+  EXPECT_EQ(w.lblMessage.top, w.lblKoyubi[0].top + 2 * 255);
+  EXPECT_EQ(w.smKeyDispSize.caption, u"キー表示を縮小(&K)");
+  ExpectKeyboardCentred(w);
+
+  ClickSmKeyDispSize(trainer);
+  EXPECT_EQ(w.window.width, 7125);
+  EXPECT_EQ(w.window.height, 4500);
+  EXPECT_EQ(w.rK[0].width, 495);
+  EXPECT_EQ(w.smKeyDispSize.caption, u"キー表示を拡大(&K)");
+}
+
+TEST_F(WindowSize, TargetSizesOfTheFourCombinations) {
+  StartProgram();
+  ClickSmHyoji(trainer);
+  ClickSmKeyDispSize(trainer);  // at least 10800 wide and 7735 high
+  EXPECT_EQ(w.window.width, 14250);
+  EXPECT_EQ(w.window.height, 7735);
+  ClickSmKeyDispSize(trainer);  // 100 less than after enlarging the window
+  EXPECT_EQ(w.window.width, 14250);
+  EXPECT_EQ(w.window.height, 3690 + 835);
+  ClickSmKeyDispSize(trainer);
+  ClickSmHyoji(trainer);  // set to 10800 x 6735 after shrinking the window
+  EXPECT_EQ(w.window.width, 10800);
+  EXPECT_EQ(w.window.height, 6735);
+  ClickSmHyoji(trainer);  // 2 x base wide, raised to 7735
+  EXPECT_EQ(w.window.width, 14250);
+  EXPECT_EQ(w.window.height, 7735);
+}
+
+TEST_F(WindowSize, SizesAreUndoneWhileTheDisplayMenuIsDisabled) {
+  StartProgram();
+  w.mWinSize.enabled = false;
+  ClickSmHyoji(trainer);
+  EXPECT_EQ(w.window.width, 7125);
+  EXPECT_EQ(w.window.height, 4500);
+}
+
+TEST_F(WindowSize, AnyNumberOfTogglesComesBackExactly) {
+  StartProgram();
+  std::vector<Element> before;
+  for (const NamedElement& e : ElementList(w))
+    before.push_back(*e.element);
+  const double width = w.window.width;
+  const double height = w.window.height;
+
+  std::mt19937 random(20261213);
+  bool window = false;
+  bool keys = false;
+  for (int i = 0; i < 20; ++i) {
+    if (random() % 2 == 0) {
+      ClickSmHyoji(trainer);
+      window = !window;
+    } else {
+      ClickSmKeyDispSize(trainer);
+      keys = !keys;
+    }
+    ExpectKeyboardCentred(w);
+  }
+  if (window)
+    ClickSmHyoji(trainer);
+  if (keys)
+    ClickSmKeyDispSize(trainer);
+
+  EXPECT_EQ(w.window.width, width);
+  EXPECT_EQ(w.window.height, height);
+  std::size_t n = 0;
+  for (const NamedElement& e : ElementList(w)) {
+    EXPECT_TRUE(*e.element == before[n]) << e.name;
+    ++n;
+  }
+}
+
+}  // namespace
+}  // namespace pelko::testing
