@@ -8,17 +8,6 @@ namespace {
 
 using Layout = TrainerTest;
 
-// The keyboard stands centred, and every row is staggered by 1.35 key widths at the middle.
-void ExpectCentred(const MainWindowModel& w) {
-  const double middle = w.window.width / 2;
-  const double r = w.lK[0].width;
-  EXPECT_DOUBLE_EQ(w.lK[4].left + w.lK[4].width, middle);
-  EXPECT_DOUBLE_EQ(w.rK[3].left, middle);
-  for (int row = 0; row < 4; ++row) {
-    EXPECT_NEAR(w.rK[row].left - (w.lK[row + 4].left + r), 1.35 * r, 1e-9) << row;
-  }
-}
-
 TEST_F(Layout, DesignedSizesGiveTheDesignedPlaces) {
   StartProgram();
   EXPECT_EQ(w.shpBar.top, 941);
@@ -42,7 +31,7 @@ TEST_F(Layout, DesignedSizesGiveTheDesignedPlaces) {
   EXPECT_EQ(w.lblKoyubi[0].top, 3196);
   EXPECT_EQ(w.lblMessage.top, 3451);
   EXPECT_EQ(w.textName.top, 1176);
-  ExpectCentred(w);
+  ExpectKeyboardCentred(w);
 }
 
 TEST_F(Layout, HorizontalPlacesFollowTheKeyboardStagger) {
@@ -96,7 +85,7 @@ TEST_F(Layout, ResizeEnforcesTheMinimumsAndKeepsTheKeyboardCentred) {
       EXPECT_EQ(m.ImgA[i].left, c.expectWidth - 690) << c.name;
       EXPECT_EQ(m.ImgA[i].top, c.expectHeight - 1230 - 480 * i) << c.name;
     }
-    ExpectCentred(m);
+    ExpectKeyboardCentred(m);
   }
 }
 

@@ -22,4 +22,16 @@ class TrainerTest : public ::testing::Test {
   TrainerState& s = trainer.state;
 };
 
+// The keyboard stands centred on the window, and every row is staggered by 1.35 key widths at
+// the middle.
+inline void ExpectKeyboardCentred(const MainWindowModel& w) {
+  const double middle = w.window.width / 2;
+  const double r = w.lK[0].width;
+  EXPECT_DOUBLE_EQ(w.lK[4].left + w.lK[4].width, middle);
+  EXPECT_DOUBLE_EQ(w.rK[3].left, middle);
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_NEAR(w.rK[row].left - (w.lK[row + 4].left + r), 1.35 * r, 1e-9) << row;
+  }
+}
+
 }  // namespace pelko::testing
