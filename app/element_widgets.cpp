@@ -23,6 +23,24 @@ QColor ToQColor(const Color& color) {
   return QColor::fromRgb(color.rgb);
 }
 
+ElementLabel::ElementLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+}
+
+void ElementLabel::SetBorder(bool border) {
+  border_ = border;
+  update();
+}
+
+void ElementLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (border_) {
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
 
 void ShapeWidget::SetColors(const QColor& fill, const QColor& border) {
@@ -100,7 +118,7 @@ QWidget* CreateElementWidget(const Element& element, QWidget* parent) {
     case ElementKind::PictureHolder:
       break;
   }
-  return new QLabel(parent);
+  return new ElementLabel(parent);
 }
 
 namespace {
@@ -108,13 +126,15 @@ namespace {
 Qt::Alignment ToQtAlignment(Alignment a) {
   switch (a) {
     case Alignment::Center:
-      return Qt::AlignHCenter | Qt::AlignTop;
+      return Qt::AlignHCenter | Qt::AlignVCenter;
     case Alignment::Right:
-      return Qt::AlignRight | Qt::AlignTop;
+      return Qt::AlignRight | Qt::AlignVCenter;
     case Alignment::Left:
       break;
   }
-  return Qt::AlignLeft | Qt::AlignTop;
+  // Centred in height: the desktop's Japanese fonts have more leading than the designed one,
+  // and a top-aligned line would lose the bottom of its glyphs in the low key boxes.
+  return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 QString Picture(int slot) {
@@ -183,9 +203,9 @@ void ApplyElement(QWidget* w, const Element& before, const Element& now, bool fo
     w->setFont(DesignFont(now));
   }
   if (force || before.alignment != now.alignment || before.border != now.border) {
-    if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (auto* label = dynamic_cast<ElementLabel*>(w)) {
       label->setAlignment(ToQtAlignment(now.alignment));
-      label->setFrameShape(now.border ? QFrame::Box : QFrame::NoFrame);
+      label->SetBorder(now.border);
     }
   }
   if (force || before.left != now.left || before.top != now.top || before.width != now.width ||

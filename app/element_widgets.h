@@ -1,11 +1,25 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <vector>
 
 #include "view/element_model.h"
 
 namespace pelko {
+
+// A label as the design draws it: its single border is black whatever the text's colour.
+class ElementLabel : public QLabel {
+ public:
+  explicit ElementLabel(QWidget* parent);
+  void SetBorder(bool border);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool border_ = false;
+};
 
 // The rectangle shape of the progress bar: a fill and a one-pixel border.
 class ShapeWidget : public QWidget {

@@ -25,5 +25,6 @@ int main(int argc, char** argv) {
   window.move(pelko::TwipsToPixels(trainer.window.window.left),
               pelko::TwipsToPixels(trainer.window.window.top));
   window.show();
+  window.activateWindow();
   return app.exec();
 }

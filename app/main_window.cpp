@@ -66,9 +66,6 @@ void MainWindow::BuildElements() {
     created.push_back({&e, radio, e});
   }
   for (ElementView& v : created) {
-    if (auto* label = qobject_cast<QLabel*>(v.widget)) {
-      label->setTextFormat(Qt::PlainText);
-    }
     ApplyElement(v.widget, v.shown, *v.element, true);
     if (v.widget->focusPolicy() != Qt::NoFocus && v.element->kind != ElementKind::OptionButton &&
         v.element->kind != ElementKind::TextBox) {
@@ -167,12 +164,6 @@ void MainWindow::Sync() {
     }
   }
 
-  // A hidden widget keeps the focus in Qt; the keys must then go to the window itself.
-  if (QWidget* focus = QApplication::focusWidget();
-      focus != nullptr && focus->window() == this && !focus->isVisible()) {
-    setFocus(Qt::OtherFocusReason);
-  }
-
   if (model_.background != shownBackground_) {
     shownBackground_ = model_.background;
     background_->SetRects(shownBackground_);
@@ -201,6 +192,11 @@ void MainWindow::Sync() {
       break;
     case FocusTarget::None:
       break;
+  }
+
+  // A hidden widget keeps the focus in Qt; the keys must then go to the window itself.
+  if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isVisible()) {
+    setFocus(Qt::OtherFocusReason);
   }
 }
 

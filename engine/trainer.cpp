@@ -3,8 +3,10 @@
 #include "data/material.h"
 #include "data/modes.h"
 #include "data/romaji_variants.h"
+#include "engine/judging.h"
 #include "engine/run_lifecycle.h"
 #include "records/settings_file.h"
+#include "view/key_guide.h"
 #include "view/layout.h"
 
 namespace pelko {
@@ -28,6 +30,7 @@ void Trainer::Load() {
     EndProgram();
     return;
   }
+  const LoadedSettings settings = LoadSettings(*this);
   TakeStartupMeasurements(*this);
   state.modeIndex = 5;
   state.defaultMessage = u"エラーは2秒のペナルティ";
@@ -39,15 +42,27 @@ void Trainer::Load() {
     window.rK[i].caption.clear();
   }
   window.smSuspend.enabled = false;
+  ApplySettings(*this, settings);
   ApplyInputMethod(*this);
   // The key table is constant data; the material is filled now and only its romaji changes.
   state.material = LoadMaterial();
   ApplyRomajiVariants(*this, 5);
+  window.focusRequest = FocusTarget::SelectedModeButton;
 }
 
-void Trainer::KeyDown(int) {}
+void Trainer::KeyDown(int keyCode) {
+  if (ended) {
+    return;
+  }
+  JudgeKeyDown(*this, keyCode);
+}
 
-void Trainer::KeyUp(int) {}
+void Trainer::KeyUp(int keyCode) {
+  if (ended) {
+    return;
+  }
+  JudgeKeyUp(*this, keyCode);
+}
 
 void Trainer::OptModeClick(int index) {
   if (ended) {
@@ -86,6 +101,17 @@ void Trainer::MenuClick(MenuId id) {
     case MenuId::smStart:
       PrepareRun(*this);
       break;
+    case MenuId::smSuspend:
+      // Stop does what Esc does: it ends a run in progress. Armed, the run has not started;
+      // awaiting the end key, it has already ended. Acting there would leave the start and
+      // the end key armed at once, or measure a run a second time.
+      if (state.judging) {
+        StopRun(*this);
+      }
+      break;
+    case MenuId::smOnlyFin:
+      ClickSmOnlyFin(*this);
+      break;
     case MenuId::smClose:
       EndProgram();
       break;
@@ -94,7 +120,13 @@ void Trainer::MenuClick(MenuId id) {
   }
 }
 
-void Trainer::Timer1Tick() {}
+void Trainer::Timer1Tick() {
+  // A disabled timer never ticks; a tick already queued when the run ended is dropped.
+  if (ended || !window.Timer1.enabled) {
+    return;
+  }
+  InactivityTick(*this);
+}
 
 void Trainer::Resize(double width, double height) {
   if (ended) {

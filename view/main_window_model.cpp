@@ -181,10 +181,12 @@ MainWindowModel::MainWindowModel() {
 }
 
 void MainWindowModel::PaintRect(const FilledRect& rect) {
-  if (rect.left <= 0 && rect.top <= 0 && rect.right >= window.width &&
-      rect.bottom >= window.height) {
-    background.clear();
-  }
+  // What lies wholly under the new fill can never show again; dropping it keeps the list as
+  // short as what is visible, run after run.
+  std::erase_if(background, [&rect](const FilledRect& old) {
+    return old.left >= rect.left && old.top >= rect.top && old.right <= rect.right &&
+           old.bottom <= rect.bottom;
+  });
   background.push_back(rect);
 }
 

@@ -49,14 +49,12 @@ struct MainWindowModel {
   // The top-level menus in menu-bar order; each holds its items (and submenus) as children.
   std::array<MenuItem*, 4> menuBar;
 
-  // Filled rectangles painted on the background, oldest first. A fill that covers the whole
-  // window replaces everything painted before it.
+  // Filled rectangles painted on the background, oldest first.
   std::vector<FilledRect> background;
 
   FocusTarget focusRequest = FocusTarget::None;
 
-  // Paints on the background as the window itself would: what lies under a whole-window
-  // fill can never show again, so it is dropped.
+  // Paints on the background as the window itself would.
   void PaintRect(const FilledRect& rect);
 
   MenuItem& Menu(MenuId id);

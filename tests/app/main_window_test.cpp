@@ -172,11 +172,12 @@ TEST_F(MainWindowTest, ModeButtonsKeepTheirKeysAndTakeEnter) {
   QWidget* button = window.WidgetOf(trainer.window.optMode[5]);
   button->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), button);
-  Press(28, Qt::Key_Return);
   Press(103, Qt::Key_Up);
-  EXPECT_EQ(events.modeKeys, (std::vector<std::pair<int, int>>{{5, 13}}));
+  Press(28, Qt::Key_Return);
+  EXPECT_EQ(events.modeKeys, (std::vector<std::pair<int, int>>{{4, 13}}));
   EXPECT_TRUE(events.downs.empty());
-  // The arrow moved the selection as option buttons do, and the core followed.
+  // The arrow moved the selection as option buttons do, the core followed, and Enter on the
+  // newly selected button prepared the run.
   EXPECT_EQ(trainer.state.modeIndex, 4);
   EXPECT_TRUE(trainer.window.smMode[4].checked);
 }

@@ -1,0 +1,185 @@
+// One judged keystroke: in the core alone, and through the Qt layer until every widget is in
+// line with the model (offscreen platform).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <array>
+#include <functional>
+#include <random>
+
+#include "app/key_mapping.h"
+#include "app/main_window.h"
+#include "data/key_table.h"
+#include "engine/trainer.h"
+#include "view/window_size.h"
+
+namespace {
+
+using pelko::MenuId;
+
+// A quiet platform: a clock that moves 150 ms per reading, a seeded random source, no files.
+class BenchPlatform : public pelko::Platform {
+ public:
+  std::int32_t TickCount() override { return tick_ += 150; }
+  void Randomize() override { engine_.seed(7); }
+  float NextRandom() override { return uniform_(engine_); }
+  pelko::MessageAnswer ShowMessageBox(const pelko::MessageBoxRequest& request) override {
+    return request.defaultAnswer;
+  }
+  void OpenAdviceDialog() override {}
+  void EndProgram() override {}
+  pelko::ScreenSize Screen() override { return {2560 * 15.0, 1600 * 15.0}; }
+  bool AnotherInstanceRunning() override { return false; }
+  std::optional<std::string> ReadSettingsFile() override { return std::nullopt; }
+  bool WriteSettingsFile(std::string_view) override { return true; }
+
+ private:
+  std::int32_t tick_ = 0;
+  std::mt19937 engine_;
+  std::uniform_real_distribution<float> uniform_{0.0f, 1.0f};
+};
+
+// A trainer in one mode that types what it is asked for, and starts the next run when one
+// ends.
+class Typist {
+ public:
+  Typist(bool kana, int mode) : kana_(kana), mode_(mode) {
+    trainer.Load();
+    trainer.Resize(trainer.window.window.width, trainer.window.window.height);
+    if (kana) {
+      trainer.MenuClick(MenuId::smRK);
+    }
+    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
+  }
+
+  bool Running() const { return trainer.state.judging; }
+
+  // `afterEvent` runs after each event, as the window syncs its widgets after each.
+  void StartRun(const std::function<void()>& afterEvent = [] {}) {
+    if (trainer.state.endArmed) {
+      trainer.KeyDown(kana_ ? 54 : 69);
+      afterEvent();
+    }
+    trainer.window.window.enabled = true;  // the advice dialog would do this on closing
+    trainer.OptModeKeyDown(mode_, 13);
+    afterEvent();
+    trainer.KeyDown(kana_ ? 70 : 83);
+    afterEvent();
+  }
+
+  // The next key-down the run asks for: Shift first where the key needs it.
+  int NextKey() const {
+    const pelko::TrainerState& s = trainer.state;
+    if (s.shiftExpected && !s.shiftHeld) {
+      return 16;
+    }
+    return pelko::KeyTable()[s.expectedRow].keyCode;
+  }
+
+  BenchPlatform platform;
+  pelko::Trainer trainer{platform};
+
+ private:
+  bool kana_;
+  int mode_;
+};
+
+void BM_CoreKeystroke(benchmark::State& state) {
+  Typist typist(state.range(0) != 0, static_cast<int>(state.range(1)));
+  pelko::Trainer& t = typist.trainer;
+  for (auto _ : state) {
+    if (!typist.Running()) {
+      state.PauseTiming();
+      typist.StartRun();
+      state.ResumeTiming();
+    }
+    const int key = typist.NextKey();
+    t.KeyDown(key);
+    if (key != 16) {
+      t.KeyUp(16);
+    }
+  }
+  // Every key typed is the one asked for: a run with errors would measure the wrong path.
+  state.counters["errors"] = t.state.errorCount;
+}
+BENCHMARK(BM_CoreKeystroke)
+    ->ArgNames({"kana", "mode"})
+    ->Args({1, 0})
+    ->Args({1, 5})
+    ->Args({0, 4})
+    ->Unit(benchmark::kMicrosecond);
+
+// A wrong key after one was already counted: the remark drawn at random, nothing else.
+void BM_CoreRepeatedWrongKey(benchmark::State& state) {
+  Typist typist(false, 4);
+  typist.StartRun();
+  for (auto _ : state) {
+    typist.trainer.KeyDown(112);
+  }
+}
+BENCHMARK(BM_CoreRepeatedWrongKey)->Unit(benchmark::kMicrosecond);
+
+// The physical key that gives each code: X keycodes are evdev + 8.
+std::array<quint32, 256> ScanCodes() {
+  std::array<quint32, 256> scan{};
+  for (quint32 evdev = 1; evdev < 256; ++evdev) {
+    const auto code = static_cast<std::size_t>(pelko::VirtualKeyFromEvdev(evdev));
+    if (code < scan.size() && scan[code] == 0) {
+      scan[code] = evdev + 8;
+    }
+  }
+  return scan;
+}
+
+// Sizes: 0 as designed, 1 window enlarged, 2 key display enlarged, 3 both.
+void BM_QtKeystroke(benchmark::State& state) {
+  Typist typist(true, 5);
+  pelko::Trainer& t = typist.trainer;
+  const auto size = state.range(0);
+  if (size & 1) {
+    pelko::ClickSmHyoji(t);
+  }
+  if (size & 2) {
+    pelko::ClickSmKeyDispSize(t);
+  }
+  pelko::MainWindow window(t, t.window, true);
+  window.show();
+  QApplication::processEvents();
+  const std::array<quint32, 256> scan = ScanCodes();
+  const auto at = [&scan](int key) { return scan[static_cast<std::size_t>(key)]; };
+
+  int runs = 0;
+  for (auto _ : state) {
+    if (!typist.Running()) {
+      state.PauseTiming();
+      typist.StartRun([&window] { window.Sync(); });
+      ++runs;
+      state.ResumeTiming();
+    }
+    // Shift stays down until its key has been typed.
+    const int key = typist.NextKey();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, at(key), 0, 0);
+    QApplication::sendEvent(&window, &press);
+    if (key != 16) {
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, at(key), 0, 0);
+      QApplication::sendEvent(&window, &release);
+      QKeyEvent shiftRelease(QEvent::KeyRelease, 0, Qt::NoModifier, at(16), 0, 0);
+      QApplication::sendEvent(&window, &shiftRelease);
+    }
+  }
+  state.counters["window_px"] = window.width();
+  state.counters["runs"] = runs;
+  state.counters["errors"] = t.state.errorCount;
+}
+BENCHMARK(BM_QtKeystroke)->ArgName("size")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace pelko {
+
+class Trainer;
+
+// Every key-down of the main window: the start and end keys, the input method's key, and
+// during a run the judging of the key against the one expected.
+void JudgeKeyDown(Trainer& t, int keyCode);
+
+// Shift is tracked from its own key events only, never from an event's modifier flags.
+void JudgeKeyUp(Trainer& t, int keyCode);
+
+// Counts one error; the 100th stops the run.
+void CountError(Trainer& t);
+
+}  // namespace pelko

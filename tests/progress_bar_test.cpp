@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "data/key_table.h"
+#include "support/trainer_fixture.h"
+#include "view/progress_bar.h"
+
+namespace pelko::testing {
+namespace {
+
+constexpr Color kCyan = Color::Rgb(0xC0FFFF);
+constexpr Color kYellow = Color::Rgb(0xFFFF00);
+
+class ProgressBar : public TrainerTest {
+ protected:
+  void SetUp() override { StartProgram(); }
+
+  void StartKanaMode0() {
+    trainer.MenuClick(MenuId::smRK);
+    trainer.MenuClick(MenuId::smMode0);
+    trainer.OptModeKeyDown(0, 13);
+    trainer.KeyDown(70);
+  }
+
+  void TypeExpected() {
+    const bool shift = s.shiftExpected;
+    if (shift) {
+      trainer.KeyDown(16);
+    }
+    trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
+    if (shift) {
+      trainer.KeyUp(16);
+    }
+  }
+};
+
+TEST_F(ProgressBar, SegmentsDivideTheBarAndShpBarShrinksFromTheLeft) {
+  s.questionCount = 10;
+  s.questionErrors.assign(11, 0);
+  w.shpBar.width = 6975;
+  SetSegmentGeometry(trainer);
+  EXPECT_FLOAT_EQ(s.segmentWidth, 695.9f);
+  EXPECT_EQ(s.segmentTop, w.shpBar.top + 2);
+  for (std::int16_t p = 1; p <= 3; ++p) {
+    PaintProgressSegment(trainer, p);
+  }
+  const FilledRect& third = w.background.back();
+  EXPECT_NEAR(third.left, 1395.8, 0.01);
+  EXPECT_NEAR(third.right, 2091.7, 0.01);
+  EXPECT_EQ(third.top, s.segmentTop);
+  EXPECT_EQ(third.bottom, s.segmentTop + 120);
+  EXPECT_EQ(third.color, kCyan);
+  EXPECT_NEAR(w.shpBar.left, 2091.7, 0.01);
+  EXPECT_NEAR(w.shpBar.width, 4887.3, 0.01);
+}
+
+TEST_F(ProgressBar, ColourTellsTheErrorsOfThePosition) {
+  struct Case {
+    const char* name;
+    bool kana;
+    int mode;
+    int errors;
+    Color color;
+  };
+  const Case cases[] = {
+      {"NoError", false, 1, 0, kCyan},
+      {"RomajiDrillOneError", false, 1, 1, colors::kRed},
+      {"RomajiWordsOneError", false, 3, 1, kYellow},
+      {"KanaOneError", true, 0, 1, kYellow},
+      {"TwoErrors", true, 3, 2, colors::kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.kanaInput = c.kana;
+    s.modeIndex = static_cast<std::uint8_t>(c.mode);
+    s.questionErrors = {0, static_cast<std::int16_t>(c.errors)};
+    PaintProgressSegment(trainer, 1);
+    EXPECT_EQ(w.background.back().color, c.color);
+  }
+}
+
+TEST_F(ProgressBar, KanaMode2HasFiftySegmentsWhateverItsListLength) {
+  s.kanaInput = true;
+  s.modeIndex = 2;
+  s.questionCount = 100;
+  w.shpBar.width = 7035;
+  SetSegmentGeometry(trainer);
+  EXPECT_FLOAT_EQ(s.segmentWidth, 7019.0f / 50);
+}
+
+TEST_F(ProgressBar, RunPaintsFinishedPositionsAndTheNextRunWhitesThemOut) {
+  StartKanaMode0();
+  const double barWidth = w.window.width - 90;
+  ASSERT_EQ(w.background.size(), 1u);  // the white of PrepareRun; position 0 paints nothing
+  EXPECT_EQ(w.shpBar.left, 0);
+  EXPECT_EQ(w.shpBar.width, barWidth);
+
+  trainer.KeyDown(112);
+  TypeExpected();
+  TypeExpected();
+  ASSERT_EQ(w.background.size(), 3u);
+  EXPECT_EQ(w.background[1].color, kYellow);
+  EXPECT_EQ(w.background[2].color, kCyan);
+  EXPECT_NEAR(w.shpBar.left, 4 + 2 * (barWidth - 16) / 63, 0.01);
+
+  trainer.KeyDown(27);
+  trainer.KeyDown(54);
+  EXPECT_EQ(w.background.size(), 3u);  // kept while the score is shown
+
+  trainer.MenuClick(MenuId::smStart);
+  const FilledRect& white = w.background.back();
+  EXPECT_EQ(white.color, colors::kWhite);
+  EXPECT_EQ(white.left, 4);
+  EXPECT_EQ(white.right, barWidth - 148);
+  EXPECT_EQ(white.top, w.shpBar.top + 2);
+  EXPECT_EQ(white.bottom, w.shpBar.top + 122);
+  EXPECT_EQ(w.shpBar.left, 0);
+  EXPECT_EQ(w.shpBar.width, barWidth);
+}
+
+}  // namespace
+}  // namespace pelko::testing

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/key_table.h"
+#include "engine/text.h"
+#include "support/trainer_fixture.h"
+
+namespace pelko::testing {
+namespace {
+
+constexpr Color kPromptGrey = Color::Rgb(0x808080);
+
+class RunLifecycle : public TrainerTest {
+ protected:
+  void SetUp() override { StartProgram(); }
+
+  void Arm(bool kana, int mode) {
+    if (s.kanaInput != kana) {
+      trainer.MenuClick(MenuId::smRK);
+    }
+    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
+    trainer.OptModeKeyDown(mode, 13);
+  }
+
+  void TypeExpected() {
+    const bool shift = s.shiftExpected;
+    if (shift) {
+      trainer.KeyDown(16);
+    }
+    trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
+    if (shift) {
+      trainer.KeyUp(16);
+    }
+  }
+
+  // Kana mode 0 needs no random draws: the syllabary in order, one key each.
+  void StartKanaMode0() {
+    Arm(true, 0);
+    trainer.KeyDown(70);
+  }
+
+  void TypeUntilTheEndKey() {
+    while (s.judging) {
+      TypeExpected();
+    }
+  }
+
+  // Romaji test mode over rows whose romaji is all "ab", so any draw gives the same
+  // questions; the draws i / k give distinct rows.
+  void ArmRomajiTestMode() {
+    for (int row = 301; row <= 580; ++row) {
+      s.material[row].romaji = u"ab";
+    }
+    for (int i = 0; i < 17; ++i) {
+      platform.randoms.push_back(static_cast<float>(i / 199.0));
+    }
+    for (int i = 0; i < 3; ++i) {
+      platform.randoms.push_back(static_cast<float>(i / 19.0));
+    }
+    Arm(false, 5);
+  }
+
+  struct StateRow {
+    const char* name;
+    bool startArmed, judging, endArmed, timer, frMode, suspend, modeMenus, winSize;
+  };
+
+  void ExpectState(const StateRow& e) {
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(s.startArmed, e.startArmed);
+    EXPECT_EQ(s.judging, e.judging);
+    EXPECT_EQ(s.endArmed, e.endArmed);
+    EXPECT_EQ(w.Timer1.enabled, e.timer);
+    EXPECT_EQ(w.frMode.visible, e.frMode);
+    EXPECT_EQ(w.smSuspend.enabled, e.suspend);
+    EXPECT_EQ(w.mMode.enabled, e.modeMenus);
+    EXPECT_EQ(w.smStart.enabled, e.modeMenus);
+    EXPECT_EQ(w.smRK.enabled, e.modeMenus);
+    EXPECT_EQ(w.mWinSize.enabled, e.winSize);
+  }
+
+  static constexpr StateRow kIdle{"Idle", false, false, false, false, true, false, true, true};
+  static constexpr StateRow kArmed{"Armed", true, false, false, false, false, true, false, true};
+  static constexpr StateRow kRunning{"Running", false, true,  false, true,
+                                     false,     true,  false, false};
+  static constexpr StateRow kAwaitingEnd{"AwaitingEnd", false, false, true, false,
+                                         false,         true,  false, false};
+  static constexpr StateRow kResults{"Results", false, false, false, false,
+                                     true,      false, true,  false};
+};
+
+TEST_F(RunLifecycle, KanaRunWalksThroughEveryStateWithItsTexts) {
+  ExpectState(kIdle);
+
+  Arm(true, 0);
+  ExpectState(kArmed);
+  EXPECT_EQ(w.lblDisp.caption, u"「は」を押すと始まります。");
+  EXPECT_EQ(w.lblDisp.foreColor, kPromptGrey);
+  EXPECT_EQ(w.lblStatus.caption, u"");
+  EXPECT_EQ(w.lblStatus.alignment, Alignment::Right);
+  EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
+  EXPECT_EQ(w.lblMessage.foreColor, Color::ButtonText());
+  EXPECT_EQ(s.expectedRow, 26);
+  EXPECT_EQ(w.lK[1].backColor, colors::kBlue);
+
+  platform.tick = 1000;
+  trainer.KeyDown(70);
+  ExpectState(kRunning);
+  EXPECT_EQ(platform.randomizeCount, 1);
+  EXPECT_EQ(s.startTick, 1000);
+  EXPECT_EQ(w.lblDisp.caption, u"あ");
+  EXPECT_EQ(w.lblDisp.foreColor, colors::kBlack);
+
+  platform.tick = 32500;
+  TypeUntilTheEndKey();
+  ExpectState(kAwaitingEnd);
+  EXPECT_EQ(s.touchCount, 63);
+  EXPECT_EQ(w.lblDisp.caption, u"「お」を押すと終わります。");
+  EXPECT_EQ(w.lblDisp.foreColor, kPromptGrey);
+  EXPECT_EQ(w.lblStatus.caption, u"今の記録： 2タッチ／秒　エラー0回");
+  EXPECT_EQ(w.lblStatus.alignment, Alignment::Right);
+  EXPECT_EQ(w.lblMessage.caption, u"おつかれさまでした。");
+  EXPECT_EQ(s.expectedRow, 5);
+  EXPECT_EQ(w.rK[3].backColor, colors::kBlue);
+  EXPECT_FALSE(s.stopped);
+
+  w.focusRequest = FocusTarget::None;
+  trainer.KeyDown(54);
+  ExpectState(kResults);
+  EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 32");
+  EXPECT_EQ(w.lblDisp.foreColor, Color::Rgb(0x000080));
+  EXPECT_EQ(w.lblStatus.caption, s.defaultStatus);
+  EXPECT_EQ(w.lblStatus.alignment, Alignment::Left);
+  EXPECT_EQ(w.lblStatus.foreColor, Color::ButtonText());
+  EXPECT_EQ(w.lblMessage.caption, u"おつかれさまでした。");
+  EXPECT_EQ(w.focusRequest, FocusTarget::SelectedModeButton);
+  for (const Element& key : w.rK) {
+    EXPECT_FALSE(key.visible);
+  }
+
+  // A tick that was already on its way when the timer stopped changes nothing.
+  trainer.Timer1Tick();
+  ExpectState(kResults);
+
+  trainer.MenuClick(MenuId::smStart);
+  ExpectState(kArmed);
+}
+
+TEST_F(RunLifecycle, RomajiRunUsesItsOwnStartAndEndKeys) {
+  ArmRomajiTestMode();
+  EXPECT_EQ(w.lblDisp.caption, u"sキーを押すと始まります。");
+  EXPECT_EQ(s.expectedRow, 20);
+  trainer.KeyDown(70);
+  ExpectState(kArmed);
+  trainer.KeyDown(83);
+  ExpectState(kRunning);
+
+  trainer.KeyDown(27);
+  ExpectState(kAwaitingEnd);
+  EXPECT_TRUE(s.stopped);
+  EXPECT_EQ(w.lblDisp.caption, u"eキーを押すと終わります。");
+  EXPECT_EQ(s.expectedRow, 2);
+  trainer.KeyDown(54);
+  ExpectState(kAwaitingEnd);
+  trainer.KeyDown(69);
+  ExpectState(kResults);
+}
+
+TEST_F(RunLifecycle, ArmedStateWaitsOnlyForTheStartKeyEvenWithShiftHeld) {
+  Arm(true, 0);
+  for (int key : {27, 65, 54, 13, 112}) {
+    trainer.KeyDown(key);
+  }
+  ExpectState(kArmed);
+  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_FALSE(s.keyActivity);
+  EXPECT_EQ(w.lblDisp.caption, u"「は」を押すと始まります。");
+
+  trainer.KeyDown(16);
+  trainer.KeyDown(70);
+  ExpectState(kRunning);
+}
+
+TEST_F(RunLifecycle, AwaitingTheEndKeyIgnoresEveryOtherKey) {
+  StartKanaMode0();
+  trainer.KeyDown(27);
+  const std::u16string record = w.lblStatus.caption;
+  for (int key : {27, 70, 13, 65, 69}) {
+    trainer.KeyDown(key);
+  }
+  ExpectState(kAwaitingEnd);
+  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_EQ(w.lblStatus.caption, record);
+  trainer.KeyDown(54);
+  ExpectState(kResults);
+}
+
+// Stop acts only on a run in progress: armed, the run has not begun; awaiting the end key, it
+// has already been measured.
+TEST_F(RunLifecycle, StopEndsOnlyARunInProgress) {
+  Arm(true, 0);
+  trainer.MenuClick(MenuId::smSuspend);
+  ExpectState(kArmed);
+  EXPECT_FALSE(s.stopped);
+
+  platform.tick = 4000;
+  trainer.KeyDown(70);
+  platform.tick = 6000;
+  TypeExpected();
+  trainer.MenuClick(MenuId::smSuspend);
+  ExpectState(kAwaitingEnd);
+  EXPECT_TRUE(s.stopped);
+  const std::u16string record = w.lblStatus.caption;
+  EXPECT_EQ(record, u"今の記録： .5タッチ／秒　エラー0回");
+
+  platform.tick = 60000;
+  trainer.MenuClick(MenuId::smSuspend);
+  ExpectState(kAwaitingEnd);
+  EXPECT_EQ(w.lblStatus.caption, record);
+  EXPECT_EQ(s.elapsedSeconds, 2.0);
+}
+
+TEST_F(RunLifecycle, DisplayMenuIsReachableAgainOnlyOnceTheNextRunIsArmed) {
+  StartKanaMode0();
+  EXPECT_FALSE(w.mWinSize.enabled);
+  trainer.KeyDown(27);
+  trainer.KeyDown(54);
+  EXPECT_FALSE(w.mWinSize.enabled);
+  Arm(true, 0);
+  EXPECT_TRUE(w.mWinSize.enabled);
+}
+
+TEST_F(RunLifecycle, InactivityTimesOutAtTheFirstTickWithoutAJudgedKey) {
+  // Events: k a correct key, w a wrong key, s Shift pressed and released, i the input
+  // method's key, t a tick of the timer.
+  struct Case {
+    const char* name;
+    std::string events;
+    int timeoutTick;  // 0: still running after all events
+  };
+  const Case cases[] = {
+      {"NoKeyAtAll", "t", 1},          {"OneKeyEveryInterval", "ktktktkt", 0},
+      {"SilenceAfterAKey", "kttt", 2}, {"WrongKeysCount", "wtwt", 0},
+      {"ShiftAloneCounts", "sttt", 2}, {"ImeKeyDoesNotCount", "it", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartKanaMode0();
+    int ticks = 0;
+    int timedOutAt = 0;
+    for (char e : c.events) {
+      switch (e) {
+        case 'k':
+          TypeExpected();
+          break;
+        case 'w':
+          trainer.KeyDown(112);
+          break;
+        case 's':
+          trainer.KeyDown(16);
+          trainer.KeyUp(16);
+          break;
+        case 'i':
+          trainer.KeyDown(229);
+          break;
+        default:
+          ++ticks;
+          trainer.Timer1Tick();
+          if (timedOutAt == 0 && !w.Timer1.enabled) {
+            timedOutAt = ticks;
+          }
+      }
+    }
+    EXPECT_EQ(timedOutAt, c.timeoutTick);
+    if (c.timeoutTick == 0) {
+      ExpectState(kRunning);
+      trainer.KeyDown(27);
+      trainer.KeyDown(54);
+    } else {
+      ExpectState(kResults);
+    }
+    // Every case starts from a flag cleared by a tick, as the first run after start-up does.
+    s.keyActivity = false;
+  }
+}
+
+TEST_F(RunLifecycle, FlagLeftByThePreviousRunDelaysTheTimeoutByOneTick) {
+  StartKanaMode0();
+  TypeExpected();
+  trainer.KeyDown(27);
+  trainer.KeyDown(54);
+  ASSERT_TRUE(s.keyActivity);
+
+  Arm(true, 0);
+  trainer.KeyDown(70);
+  trainer.Timer1Tick();
+  ExpectState(kRunning);
+  trainer.Timer1Tick();
+  ExpectState(kResults);
+}
+
+TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
+  // A scored test-mode run first: a best score and a previous speed to leave alone.
+  ArmRomajiTestMode();
+  trainer.KeyDown(83);
+  platform.tick = 20000;
+  TypeUntilTheEndKey();
+  trainer.KeyDown(69);
+  ASSERT_GT(s.sessionBestScore, 0);
+  const auto bests = trainer.shared.BestScores;
+  const std::int32_t sessionBest = s.sessionBestScore;
+  const float previousSpeed = trainer.shared.previousSpeed;
+  const float previousErrorRate = trainer.shared.previousErrorRate;
+  const std::u16string title = w.window.caption;
+  ASSERT_GT(previousSpeed, 0);
+
+  ArmRomajiTestMode();
+  trainer.KeyDown(83);
+  TypeExpected();
+  trainer.KeyDown(112);
+  w.focusRequest = FocusTarget::None;
+  trainer.Timer1Tick();
+  trainer.Timer1Tick();
+
+  ExpectState(kResults);
+  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(w.lblDisp.caption, u"タイムアウト...　Enterで再開");
+  EXPECT_EQ(w.lblDisp.foreColor, kPromptGrey);
+  EXPECT_EQ(w.lblStatus.caption, s.defaultStatus);
+  EXPECT_EQ(w.lblMessage.caption, u"最高記録：" + ToU16(sessionBest));
+  EXPECT_EQ(w.focusRequest, FocusTarget::SelectedModeButton);
+  EXPECT_EQ(trainer.shared.BestScores, bests);
+  EXPECT_EQ(s.sessionBestScore, sessionBest);
+  EXPECT_EQ(platform.adviceCount, 0);
+  EXPECT_EQ(trainer.shared.previousSpeed, previousSpeed);
+  EXPECT_EQ(trainer.shared.previousErrorRate, previousErrorRate);
+  EXPECT_FALSE(trainer.shared.skipAdvice);
+  EXPECT_FALSE(s.stopped);
+  EXPECT_EQ(w.window.caption, title);
+  EXPECT_TRUE(w.window.enabled);
+}
+
+TEST_F(RunLifecycle, TimeoutWithoutABestLeavesTheRestingMessage) {
+  StartKanaMode0();
+  trainer.KeyDown(112);
+  trainer.Timer1Tick();
+  trainer.Timer1Tick();
+  ExpectState(kResults);
+  EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
+  EXPECT_EQ(w.lblMessage.foreColor, Color::ButtonText());
+}
+
+}  // namespace
+}  // namespace pelko::testing

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/key_table.h"
+#include "engine/scoring.h"
+#include "engine/text.h"
+#include "engine/trainer.h"
+#include "support/fake_platform.h"
+
+namespace pelko::testing {
+namespace {
+
+constexpr int kF1 = 112;
+
+// Notes what the advice dialog would read as it opens.
+class AdvicePlatform : public FakePlatform {
+ public:
+  void OpenAdviceDialog() override {
+    FakePlatform::OpenAdviceDialog();
+    seen.push_back(*shared);
+    mainWindowEnabled.push_back(*enabled);
+  }
+
+  const SharedValues* shared = nullptr;
+  const bool* enabled = nullptr;
+  std::vector<SharedValues> seen;
+  std::vector<bool> mainWindowEnabled;
+};
+
+class Scoring : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.shared = &trainer.shared;
+    platform.enabled = &w.window.enabled;
+    trainer.Load();
+    trainer.Resize(w.window.width, w.window.height);
+  }
+
+  struct Run {
+    bool kana = false;
+    int keysPerQuestion = 5;  // 20 questions of the test mode
+    int errors = 0;           // one at the start of each of the first questions
+    int milliseconds = 50000;
+    bool stoppedByEsc = false;
+    bool timedOut = false;
+    bool pressEndKey = true;
+  };
+
+  // A test-mode run whose every question is the first keysPerQuestion keys of あいうえおか
+  // (kana input) or abcdef (romaji input), from tick 0 to the given time.
+  void Play(const Run& run) {
+    if (s.kanaInput != run.kana) {
+      trainer.MenuClick(MenuId::smRK);
+    }
+    const auto n = static_cast<std::size_t>(run.keysPerQuestion);
+    for (int row = 301; row <= 580; ++row) {
+      s.material[row].reading = std::u16string(u"あいうえおか").substr(0, n);
+      s.material[row].romaji = std::u16string(u"abcdef").substr(0, n);
+    }
+    platform.randoms.clear();
+    for (int i = 0; i < 20; ++i) {
+      platform.randoms.push_back(static_cast<float>(i < 17 || run.kana ? i / 199.0 : i / 19.0));
+    }
+    trainer.MenuClick(MenuId::smMode5);
+    trainer.OptModeKeyDown(5, 13);
+    platform.tick = 0;
+    trainer.KeyDown(run.kana ? 70 : 83);
+    int errors = run.errors;
+    while (s.judging) {
+      if (s.charPos == 1 && errors > 0 && !s.keyErrorCounted) {
+        trainer.KeyDown(kF1);
+        --errors;
+      }
+      if (s.questionNo == 20 && s.expectedRow == 0) {
+        platform.tick = run.milliseconds;
+        if (run.stoppedByEsc) {
+          trainer.KeyDown(27);
+          break;
+        }
+        if (run.timedOut) {
+          trainer.Timer1Tick();
+          trainer.Timer1Tick();
+          return;
+        }
+      }
+      trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
+    }
+    if (run.pressEndKey) {
+      trainer.KeyDown(run.kana ? 54 : 69);
+    }
+  }
+
+  // A run of the current mode stopped after one wrong key and no correct one.
+  void StopAtOnce() {
+    std::mt19937 engine(1);
+    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+    platform.randoms.clear();
+    for (int i = 0; i < 2000; ++i) {
+      platform.randoms.push_back(uniform(engine));
+    }
+    trainer.OptModeKeyDown(s.modeIndex, 13);
+    trainer.KeyDown(s.kanaInput ? 70 : 83);
+    trainer.KeyDown(kF1);
+    trainer.KeyDown(27);
+    trainer.KeyDown(s.kanaInput ? 54 : 69);
+  }
+
+  AdvicePlatform platform;
+  Trainer trainer{platform};
+  MainWindowModel& w = trainer.window;
+  TrainerState& s = trainer.state;
+};
+
+TEST(RateText, SevenSignificantDigitsWithoutLeadingZero) {
+  struct Case {
+    float rate;
+    std::u16string_view text;
+    std::u16string_view recordLine;
+  };
+  const Case cases[] = {
+      {2.345f, u"2.345", u"今の記録： 2.3タッチ／秒　エラー0回"},
+      {12.75f, u"12.75", u"今の記録： 12.タッチ／秒　エラー0回"},
+      {0.75f, u".75", u"今の記録： .75タッチ／秒　エラー0回"},
+      {3.0f, u"3", u"今の記録： 3タッチ／秒　エラー0回"},
+      {0.0f, u"0", u"今の記録： 0タッチ／秒　エラー0回"},
+      {1.0f / 3.0f, u".3333333", u"今の記録： .33タッチ／秒　エラー0回"},
+      {0.001234f, u".001234", u"今の記録： .00タッチ／秒　エラー0回"},
+      {123.456789f, u"123.4568", u"今の記録： 123タッチ／秒　エラー0回"},
+      {9.99999999f, u"10", u"今の記録： 10タッチ／秒　エラー0回"},
+      {12345678.0f, u"12345680", u"今の記録： 123タッチ／秒　エラー0回"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    EXPECT_EQ(RateText(c.rate), c.text);
+    EXPECT_EQ(RecordLine(c.rate, 0), c.recordLine);
+  }
+  EXPECT_EQ(RecordLine(2.0f, 17), u"今の記録： 2タッチ／秒　エラー17回");
+}
+
+TEST_F(Scoring, WorkedExample) {
+  Play({.kana = true,
+        .keysPerQuestion = 6,
+        .errors = 3,
+        .milliseconds = 60000,
+        .pressEndKey = false});
+  EXPECT_EQ(s.touchCount, 120);
+  EXPECT_EQ(s.penalisedSeconds, 66.0);
+  EXPECT_EQ(w.lblStatus.caption, u"今の記録： 2タッチ／秒　エラー3回");
+  trainer.KeyDown(54);
+  EXPECT_EQ(s.score, 29);
+  EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 29");
+}
+
+TEST_F(Scoring, ScoreByInputMethodAndStop) {
+  struct Case {
+    const char* name;
+    Run run;
+    int score;
+    bool setsBest;
+  };
+  const Case cases[] = {
+      {"Romaji", {}, 20, true},
+      {"RomajiFiveErrors", {.errors = 5}, 17, true},
+      {"Kana", {.kana = true}, 32, true},
+      {"KanaStoppedByEsc", {.kana = true, .stoppedByEsc = true}, 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    trainer.shared.BestScores = {};
+    s.sessionBestScore = 0;
+    Play(c.run);
+    EXPECT_EQ(s.touchCount, 100);
+    EXPECT_EQ(s.score, c.score);
+    EXPECT_EQ(w.lblDisp.caption, u"今のスコア: " + ToU16(c.score));
+    EXPECT_EQ(trainer.shared.BestScores[5][c.run.kana ? 1 : 0], c.setsBest ? c.score : 0);
+    EXPECT_EQ(s.sessionBestScore, c.setsBest ? c.score : 0);
+    EXPECT_EQ(w.lblDisp.foreColor, c.setsBest ? colors::kRed : Color::Rgb(0x000080));
+    EXPECT_EQ(w.lblMessage.caption,
+              c.setsBest ? u"最高記録：" + ToU16(c.score) : u"おつかれさまでした。");
+    EXPECT_FALSE(s.stopped);
+  }
+}
+
+TEST_F(Scoring, OnlyAStrictlyHigherScoreIsANewBest) {
+  trainer.shared.BestScores[5][0] = 20;
+  s.sessionBestScore = 20;
+  trainer.shared.previousSpeed = 1;  // so that the dialog opens and shows what it reads
+  Play({});
+  ASSERT_EQ(s.score, 20);
+  ASSERT_EQ(platform.seen.size(), 1u);
+  EXPECT_FALSE(platform.seen[0].newBestFlag);
+  EXPECT_EQ(trainer.shared.BestScores[5][0], 20);
+
+  Play({.milliseconds = 40000});
+  ASSERT_EQ(s.score, 25);
+  ASSERT_EQ(platform.seen.size(), 2u);
+  EXPECT_TRUE(platform.seen[1].newBestFlag);
+  EXPECT_FALSE(trainer.shared.newBestFlag);
+  EXPECT_EQ(trainer.shared.BestScores[5][0], 25);
+  EXPECT_EQ(s.sessionBestScore, 25);
+  EXPECT_EQ(w.window.caption, u"A 25 Pelmo");
+
+  // Any later run shows the session's best, whatever its mode.
+  trainer.MenuClick(MenuId::smMode0);
+  StopAtOnce();
+  EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 0");
+  EXPECT_EQ(w.lblDisp.foreColor, colors::kRed);
+  EXPECT_EQ(w.lblMessage.caption, u"最高記録：25");
+}
+
+TEST_F(Scoring, AdviceComparesWithTheLastRunScoredWithoutATimeout) {
+  Play({});
+  EXPECT_EQ(platform.adviceCount, 0);
+  EXPECT_EQ(trainer.shared.previousSpeed, 2.0f);
+
+  Play({.errors = 5, .milliseconds = 40000});
+  ASSERT_EQ(platform.adviceCount, 1);
+  EXPECT_FALSE(platform.mainWindowEnabled[0]);
+  EXPECT_EQ(platform.seen[0].previousSpeed, 2.0f);
+  EXPECT_EQ(platform.seen[0].previousErrorRate, 0.0f);
+  EXPECT_EQ(platform.seen[0].currentSpeed, 2.5f);
+  EXPECT_EQ(platform.seen[0].currentErrorRate, 0.05f);
+  EXPECT_EQ(trainer.shared.previousSpeed, 2.5f);
+  EXPECT_EQ(trainer.shared.previousErrorRate, 0.05f);
+  w.window.enabled = true;  // as the dialog does when it closes
+
+  // Timed out: no advice, and the values of the run before stay for the next comparison.
+  Play({.milliseconds = 30000, .timedOut = true});
+  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(platform.adviceCount, 1);
+  EXPECT_EQ(trainer.shared.previousSpeed, 2.5f);
+  EXPECT_EQ(trainer.shared.previousErrorRate, 0.05f);
+
+  Play({.milliseconds = 25000});
+  ASSERT_EQ(platform.adviceCount, 2);
+  EXPECT_EQ(platform.seen[1].previousSpeed, 2.5f);
+  EXPECT_EQ(platform.seen[1].currentSpeed, 4.0f);
+
+  // Without a single correct key: no advice, the error rate is kept, and with a speed of 0
+  // the next run has nothing to be compared with.
+  StopAtOnce();
+  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(platform.adviceCount, 2);
+  EXPECT_EQ(trainer.shared.currentErrorRate, 0.0f);
+  EXPECT_EQ(trainer.shared.previousSpeed, 0.0f);
+  Play({});
+  EXPECT_EQ(platform.adviceCount, 2);
+}
+
+TEST_F(Scoring, RunWithoutMeasurableTimeScoresZero) {
+  Play({.errors = 2, .milliseconds = 0});
+  EXPECT_EQ(s.touchRate, 0.0f);
+  EXPECT_EQ(s.penalisedRate, 0.0f);
+  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(trainer.shared.BestScores[5][0], 0);
+}
+
+}  // namespace
+}  // namespace pelko::testing

@@ -1,0 +1,173 @@
+#include "records/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/trainer_fixture.h"
+
+namespace pelko::testing {
+namespace {
+
+using Settings = TrainerTest;
+
+std::string Lines(std::initializer_list<const char*> lines) {
+  std::string out;
+  for (const char* line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+const std::string kSaved = Lines(
+    {"3",       "#TRUE#",  "#FALSE#", "#TRUE#",  "#TRUE#",
+     "#FALSE#", "#FALSE#", "#TRUE#",  "#FALSE#", "\"\x8E\x52\x93\x63 \x89\xD4\x8E\x71, 3\x94\x4E\"",
+     "1",       "2",       "3",       "4",       "5",
+     "37",      "7",       "8",       "9",       "10",
+     "11",      "-12"});
+
+TEST_F(Settings, NoFileMeansDefaults) {
+  StartProgram();
+  EXPECT_EQ(s.modeIndex, 5);
+  EXPECT_FALSE(s.windowEnlarged || s.keyDisplayEnlarged || s.kanaInput);
+  EXPECT_EQ(s.spellingSwitches, (std::array<bool, 5>{}));
+  EXPECT_TRUE(s.registeredName.empty());
+  for (const auto& mode : trainer.shared.BestScores)
+    EXPECT_EQ(mode, (std::array<int, 2>{}));
+}
+
+TEST_F(Settings, WhatIsSavedComesBack) {
+  platform.file = kSaved;
+  StartProgram();
+  EXPECT_EQ(s.modeIndex, 3);
+  EXPECT_TRUE(w.optMode[3].selected && w.smMode[3].checked && !w.smMode[5].checked);
+  EXPECT_TRUE(s.windowEnlarged);
+  EXPECT_EQ(w.window.width, 14250);
+  EXPECT_EQ(w.lblDisp.height, 1160);
+  EXPECT_FALSE(s.keyDisplayEnlarged);
+  EXPECT_EQ(w.rK[0].width, 495);
+  EXPECT_TRUE(s.kanaInput);
+  EXPECT_EQ(s.spellingSwitches, (std::array<bool, 5>{true, false, false, true, false}));
+  EXPECT_EQ(s.registeredName, u"山田 花子, 3年");
+  EXPECT_EQ(w.window.caption, u"山田 花子, 3年 Pelna");
+  EXPECT_EQ(trainer.shared.BestScores[5][0], 37);
+  EXPECT_EQ(trainer.shared.BestScores[5][1], -12);
+  EXPECT_EQ(w.ssmHenko[0].caption,
+            u"「しゃ、しゅ、しぇ、しょ」を sya, syu, sye, syo から sha, shu, she, sho に変更(&A)");
+
+  trainer.Unload();
+  EXPECT_EQ(platform.file, kSaved);
+}
+
+TEST_F(Settings, APartialFileGivesWhatWasRead) {
+  struct Case {
+    const char* name;
+    std::string file;
+    int mode;
+    bool window, kana, switch0, switch1;
+    std::array<int, 3> romajiScores;  // modes 0..2
+  };
+  const std::string full = kSaved;
+  std::string letters = kSaved;
+  letters.replace(letters.find("\r\n3\r\n4\r\n") + 2, 1, "x");  // line 13
+  std::string badMode = kSaved;
+  badMode[0] = '7';
+  const Case cases[] = {
+      {"CutAfterFiveLines",
+       Lines({"3", "#TRUE#", "#TRUE#", "#TRUE#", "#TRUE#"}),
+       5,
+       false,
+       true,
+       true,
+       false,
+       {0, 0, 0}},
+      {"LettersOnLine13", letters, 5, false, true, true, false, {1, 2, 0}},
+      {"ModeSevenKeepsOnlyTheScores", badMode, 5, false, false, false, false, {1, 2, 3}},
+      {"LinesBeyondTheLastAreIgnored",
+       full + "junk\r\n99\r\n",
+       3,
+       true,
+       true,
+       true,
+       false,
+       {1, 2, 3}},
+      {"CommasEndItemsToo",
+       Lines({"2,#FALSE#,#FALSE#,#TRUE#", "#FALSE#,#TRUE#,#FALSE#,#FALSE#",
+              "#FALSE#,\"\",4,5,6,0,0,0,0,0,0,0,0,0"}),
+       2,
+       false,
+       true,
+       false,
+       true,
+       {4, 5, 6}},
+      {"LoneLineFeeds",
+       "1\n#FALSE#\n#FALSE#\n#FALSE#\n#FALSE#\n#FALSE#\n#FALSE#\n#FALSE#\n"
+       "#FALSE#\n\"\"\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n",
+       1,
+       false,
+       false,
+       false,
+       false,
+       {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    FakePlatform p;
+    p.file = c.file;
+    Trainer t(p);
+    t.Load();
+    EXPECT_EQ(t.state.modeIndex, c.mode) << c.name;
+    EXPECT_TRUE(t.window.smMode[c.mode].checked) << c.name;
+    EXPECT_EQ(t.state.windowEnlarged, c.window) << c.name;
+    EXPECT_EQ(t.state.kanaInput, c.kana) << c.name;
+    EXPECT_EQ(t.state.spellingSwitches[0], c.switch0) << c.name;
+    EXPECT_EQ(t.state.spellingSwitches[1], c.switch1) << c.name;
+    for (int mode = 0; mode < 3; ++mode) {
+      EXPECT_EQ(t.shared.BestScores[mode][0], c.romajiScores[mode]) << c.name << mode;
+    }
+  }
+}
+
+TEST_F(Settings, ABadSizeItemStopsWithTheWindowConsistent) {
+  std::string file = kSaved;
+  file.replace(file.find("#FALSE#"), 7, "maybe");  // line 3, the key display
+  platform.file = file;
+  StartProgram();
+  EXPECT_TRUE(s.windowEnlarged);
+  EXPECT_EQ(w.lblDisp.height, 1160);
+  EXPECT_FALSE(s.keyDisplayEnlarged);
+  EXPECT_FALSE(s.kanaInput);  // nothing after the bad item is applied
+  EXPECT_TRUE(s.registeredName.empty());
+}
+
+TEST_F(Settings, ANameWithAQuoteIsNotTakenOver) {
+  std::string file = kSaved;
+  file.replace(file.find('"'), file.find("\r\n1\r\n") - file.find('"'), "ab\"cd");
+  platform.file = file;
+  StartProgram();
+  EXPECT_TRUE(s.registeredName.empty());
+  trainer.Unload();
+  EXPECT_NE(platform.file->find("\r\n\"\"\r\n"), std::string::npos);
+}
+
+TEST(SettingsReader, SurvivesAnyBytes) {
+  std::mt19937 random(7);
+  const char alphabet[] = {'"', ',', '\r', '\n', ' ', '#', '-', '5', 'T', '\x81', '\xFF', '\0'};
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    const int length = static_cast<int>(random() % 200);
+    for (int i = 0; i < length; ++i) {
+      bytes.push_back(random() % 3 == 0 ? static_cast<char>(random())
+                                        : alphabet[random() % sizeof alphabet]);
+    }
+    FakePlatform p;
+    p.file = bytes;
+    Trainer t(p);
+    t.Load();
+    EXPECT_EQ(t.state.registeredName.find(u'"'), std::u16string::npos);
+    EXPECT_LE(t.state.modeIndex, 5);
+  }
+}
+
+}  // namespace
+}  // namespace pelko::testing

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/key_table.h"
+#include "support/trainer_fixture.h"
+
+namespace pelko::testing {
+namespace {
+
+constexpr Color kEnterPink = Color::Rgb(0xFF8080);
+
+class Stepping : public TrainerTest {
+ protected:
+  void SetUp() override { StartProgram(); }
+
+  void Arm(bool kana, int mode) {
+    if (s.kanaInput != kana) {
+      trainer.MenuClick(MenuId::smRK);
+    }
+    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
+    trainer.OptModeKeyDown(mode, 13);
+    paintedBeforeRun_ = w.background.size();
+  }
+
+  void TypeExpected() {
+    const bool shift = s.shiftExpected;
+    if (shift) {
+      trainer.KeyDown(16);
+    }
+    trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
+    if (shift) {
+      trainer.KeyUp(16);
+    }
+  }
+
+  // Draws i / k for i = 0, 1, ..: rows a, a + 1, .. in order.
+  void ScriptInOrder(int k, int count) {
+    for (int i = 0; i < count; ++i) {
+      platform.randoms.push_back(static_cast<float>(i / static_cast<double>(k)));
+    }
+  }
+
+  // Kana mode 2 with every slot holding `row`; `thinning` are the draws of the first steps.
+  void StartKanaMode2(int row, std::vector<float> thinning) {
+    platform.randoms.clear();
+    for (int i = 0; i < 100; ++i) {
+      platform.randoms.push_back(static_cast<float>((row - 1) / 62.0));
+    }
+    platform.randoms.insert(platform.randoms.end(), thinning.begin(), thinning.end());
+    // Later draws thin nothing out.
+    platform.randoms.insert(platform.randoms.end(), 50, 0.9f);
+    Arm(true, 2);
+    trainer.KeyDown(70);
+  }
+
+  // Romaji words, every question `romaji` shown as "語".
+  void StartRomajiWords(std::u16string_view romaji) {
+    for (int row = 1; row <= 200; ++row) {
+      s.material[row] = {u"語", u"", std::u16string(romaji)};
+    }
+    ScriptInOrder(199, 40);
+    Arm(false, 2);
+    trainer.KeyDown(83);
+  }
+
+  // Segments painted since PrepareRun cleared the bar.
+  std::size_t Segments() const { return w.background.size() - paintedBeforeRun_; }
+
+  std::size_t paintedBeforeRun_ = 0;
+};
+
+TEST_F(Stepping, KanaInOrderShowsEveryKanaAndSmallKanaAsSuch) {
+  Arm(true, 0);
+  trainer.KeyDown(70);
+  std::vector<std::u16string> shown;
+  while (s.judging) {
+    shown.push_back(w.lblDisp.caption);
+    EXPECT_EQ(w.lblStatus.caption, u"");
+    TypeExpected();
+  }
+  ASSERT_EQ(shown.size(), 63u);
+  EXPECT_EQ(shown[0], u"あ");
+  EXPECT_EQ(shown[46], u"小さい「ぁ」");
+  EXPECT_EQ(shown[54], u"小さい「ょ」");
+  EXPECT_EQ(shown[55], u"、");
+  EXPECT_EQ(shown[62], u"・");
+  EXPECT_TRUE(s.endArmed);
+  EXPECT_EQ(Segments(), 63u);
+}
+
+TEST_F(Stepping, KanaMode2SkipsHalfOfTheOtherFingersKeys) {
+  struct Case {
+    const char* name;
+    int row;
+    float r;
+    bool skipped;
+  };
+  const Case cases[] = {
+      {"LeftMiddle", 1, 0.49f, true},
+      {"LeftMiddleAtHalf", 1, 0.5f, false},
+      {"LeftRing", 11, 0.0f, true},
+      {"LeftLittle", 16, 0.0f, true},
+      {"LeftLittleWithShift", 52, 0.0f, false},
+      {"RightLittle", 9, 0.0f, false},
+      {"LeftIndex", 26, 0.0f, false},
+      {"RightIndex", 5, 0.0f, false},
+      {"RightMiddleWithShift", 54, 0.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartKanaMode2(c.row, {c.r});
+    EXPECT_EQ(s.charPos, c.skipped ? 2 : 1);
+    EXPECT_EQ(Segments(), c.skipped ? 1u : 0u);
+    if (c.skipped) {
+      EXPECT_EQ(w.background.back().color, Color::Rgb(0xC0FFFF));
+    }
+    EXPECT_EQ(s.expectedRow, c.row);
+    trainer.KeyDown(27);
+    trainer.KeyDown(54);
+  }
+}
+
+TEST_F(Stepping, KanaMode2EndsAfterFiftyPositions) {
+  StartKanaMode2(26, std::vector<float>(50, 0.0f));
+  int shown = 0;
+  while (s.judging) {
+    ++shown;
+    TypeExpected();
+  }
+  EXPECT_EQ(shown, 50);
+  EXPECT_EQ(s.questionCount, 100);
+  EXPECT_TRUE(s.endArmed);
+  EXPECT_EQ(Segments(), 50u);
+}
+
+TEST_F(Stepping, WordShowsItsReadingShrinkingAndThenAsksForEnter) {
+  ScriptInOrder(30, 31);
+  Arm(false, 0);
+  trainer.KeyDown(83);
+  EXPECT_EQ(w.lblDisp.caption, u"あいうえお");
+  EXPECT_EQ(w.lblDisp.foreColor, colors::kBlack);
+  EXPECT_EQ(w.lblStatus.alignment, Alignment::Right);
+  const std::u16string statuses[] = {u"aiueo", u"iueo", u"ueo", u"eo", u"o"};
+  for (const std::u16string& status : statuses) {
+    EXPECT_EQ(w.lblStatus.caption, status);
+    EXPECT_EQ(w.lblDisp.caption, u"あいうえお");
+    TypeExpected();
+  }
+
+  EXPECT_EQ(w.lblDisp.caption, u"Enter");
+  EXPECT_EQ(w.lblDisp.foreColor, kEnterPink);
+  EXPECT_EQ(w.lblStatus.caption, u"");
+  EXPECT_EQ(s.expectedRow, 0);
+  EXPECT_FALSE(s.shiftExpected);
+  const Element& enter = w.rK[12];
+  EXPECT_TRUE(enter.visible);
+  EXPECT_EQ(enter.caption, u"En");
+  EXPECT_EQ(enter.backColor, colors::kBlue);
+  EXPECT_EQ(enter.foreColor, colors::kWhite);
+  const bool visible[13] = {false, true, false, false, false, true, false,
+                            false, true, false, false, false, true};
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_EQ(w.rK[i].visible, visible[i]) << "rK(" << i << ")";
+  }
+  EXPECT_EQ(w.rK[1].backColor, colors::kWhite);
+  EXPECT_EQ(w.rK[5].backColor, colors::kSilver);
+  for (const Element& name : w.lblKoyubi) {
+    EXPECT_TRUE(name.visible);
+    EXPECT_EQ(name.caption, u"小");
+  }
+  EXPECT_EQ(Segments(), 0u);
+
+  TypeExpected();
+  EXPECT_EQ(Segments(), 1u);
+  EXPECT_EQ(w.lblDisp.caption, u"かきくけこ");
+  EXPECT_EQ(w.lblStatus.caption, u"kakikukeko");
+}
+
+TEST_F(Stepping, RunEndsOnTheEnterAfterTheLastQuestion) {
+  StartRomajiWords(u"ab");
+  while (!(s.questionNo == 40 && s.expectedRow == 0)) {
+    TypeExpected();
+  }
+  EXPECT_TRUE(s.judging);
+  EXPECT_EQ(Segments(), 39u);
+  TypeExpected();
+  EXPECT_TRUE(s.endArmed);
+  EXPECT_EQ(Segments(), 40u);
+  EXPECT_EQ(s.touchCount, 80);
+}
+
+TEST_F(Stepping, KanaReadingTypesAVoicedKanaAsTwoKeys) {
+  ScriptInOrder(99, 40);
+  Arm(true, 3);
+  trainer.KeyDown(70);
+  ASSERT_EQ(w.lblDisp.caption, u"足手まとい");
+  std::vector<int> rows;
+  while (s.expectedRow != 0) {
+    rows.push_back(s.expectedRow);
+    TypeExpected();
+  }
+  // あ し て ゛ ま と い
+  EXPECT_EQ(rows, (std::vector<int>{1, 12, 19, 58, 31, 20, 2}));
+}
+
+TEST_F(Stepping, CharacterTypedOnTwoRowsIsExpectedOnTheLaterOne) {
+  StartRomajiWords(u"E\\");
+  EXPECT_EQ(s.expectedRow, 64);
+  EXPECT_TRUE(s.shiftExpected);
+  TypeExpected();
+  EXPECT_EQ(s.expectedRow, 62);
+  EXPECT_EQ(w.rK[11].backColor, colors::kBlue);
+  TypeExpected();
+  EXPECT_EQ(s.expectedRow, 0);
+  EXPECT_EQ(s.errorCount, 0);
+}
+
+TEST_F(Stepping, FingerOnlyHidesTheQuestionButNotTheEnterPrompt) {
+  trainer.MenuClick(MenuId::smOnlyFin);
+  StartRomajiWords(u"ab");
+  EXPECT_EQ(w.lblDisp.caption, u"語");
+  EXPECT_EQ(w.lblDisp.foreColor, colors::kWhite);
+  EXPECT_EQ(w.lblStatus.caption, u"");
+  TypeExpected();
+  EXPECT_EQ(w.lblStatus.caption, u"");
+  TypeExpected();
+  EXPECT_EQ(w.lblDisp.foreColor, kEnterPink);
+  trainer.KeyDown(27);
+  trainer.KeyDown(69);
+
+  trainer.MenuClick(MenuId::smOnlyFin);
+  StartRomajiWords(u"ab");
+  EXPECT_EQ(w.lblDisp.foreColor, colors::kBlack);
+  EXPECT_EQ(w.lblStatus.caption, u"ab");
+}
+
+}  // namespace
+}  // namespace pelko::testing
