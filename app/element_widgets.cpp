@@ -11,6 +11,17 @@
 
 namespace pelko {
 
+QString PicturePath(int slot) {
+  switch (slot) {
+    case kGirlPicture:
+      return QStringLiteral(":/girl.png");
+    case kRabbitPicture:
+      return QStringLiteral(":/rabbit.png");
+    default:
+      return {};
+  }
+}
+
 QColor ToQColor(const Color& color) {
   switch (color.role) {
     case Color::Role::ButtonFace:
@@ -137,17 +148,6 @@ Qt::Alignment ToQtAlignment(Alignment a) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QString Picture(int slot) {
-  switch (slot) {
-    case 0:
-      return QStringLiteral(":/girl.png");
-    case 1:
-      return QStringLiteral(":/rabbit.png");
-    default:
-      return {};
-  }
-}
-
 void ApplyColors(QWidget* widget, const Element& e) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, ToQColor(e.foreColor));
@@ -183,7 +183,7 @@ void ApplyPicture(QWidget* widget, const Element& e) {
   if (label == nullptr || e.kind == ElementKind::Label) {
     return;
   }
-  const QString path = Picture(e.pictureSlot);
+  const QString path = PicturePath(e.pictureSlot);
   label->setScaledContents(true);
   label->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
 }

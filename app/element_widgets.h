@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "view/dialog_models.h"
 #include "view/element_model.h"
 
 namespace pelko {
@@ -52,6 +53,9 @@ class BackgroundLayer : public QWidget {
 // A font as designed, with the families a Linux desktop has in its place. Sizes are set in
 // pixels at 96 per inch, so text scales exactly with the elements laid out in twips.
 QFont DesignFont(const Element& element);
+
+// The resource of a picture slot; empty for none.
+QString PicturePath(int slot);
 
 // Creates the widget that shows one element.
 QWidget* CreateElementWidget(const Element& element, QWidget* parent);

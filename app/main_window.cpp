@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include "app/advice_dialog_view.h"
 #include "app/element_widgets.h"
 #include "app/key_mapping.h"
 #include "app/qt_text.h"
@@ -159,7 +160,7 @@ void MainWindow::Sync() {
     if (menu->title() != caption) {
       menu->setTitle(caption);
     }
-    if (menu->isEnabled() != item.enabled) {
+    if (menu->menuAction()->isEnabled() != item.enabled) {
       menu->menuAction()->setEnabled(item.enabled);
     }
   }
@@ -179,8 +180,13 @@ void MainWindow::Sync() {
     timer1_.stop();
   }
 
+  SyncDialogs();
+
   switch (std::exchange(model_.focusRequest, FocusTarget::None)) {
     case FocusTarget::SelectedModeButton:
+      if (isVisible()) {
+        activateWindow();
+      }
       for (int i = 0; i < 6; ++i) {
         if (model_.optMode[i].selected) {
           WidgetOf(model_.optMode[i])->setFocus(Qt::OtherFocusReason);
@@ -195,9 +201,24 @@ void MainWindow::Sync() {
   }
 
   // A hidden widget keeps the focus in Qt; the keys must then go to the window itself.
-  if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isVisible()) {
+  if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isVisibleTo(this)) {
     setFocus(Qt::OtherFocusReason);
   }
+}
+
+void MainWindow::SyncDialogs() {
+  if (!model_.adviceDialog) {
+    if (adviceDialog_) {
+      // The view may be inside its own event handler right now.
+      adviceDialog_.release()->deleteLater();
+    }
+    return;
+  }
+  if (!adviceDialog_) {
+    adviceDialog_ = std::make_unique<AdviceDialogView>(events_, [this] { Sync(); });
+    adviceDialog_->move(geometry().center() - adviceDialog_->rect().center());
+  }
+  adviceDialog_->Show(*model_.adviceDialog);
 }
 
 QWidget* MainWindow::WidgetOf(const Element& element) const {
@@ -220,7 +241,7 @@ QAction* MainWindow::ActionOf(MenuId id) const {
 
 int MainWindow::ModeButtonIndex(const QWidget* widget) const {
   for (int i = 0; i < 6; ++i) {
-    if (widget != nullptr && widget->isVisible() && WidgetOf(model_.optMode[i]) == widget) {
+    if (widget != nullptr && widget->isVisibleTo(this) && WidgetOf(model_.optMode[i]) == widget) {
       return i;
     }
   }

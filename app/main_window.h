@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core_events.h"
@@ -15,6 +16,7 @@ class QLineEdit;
 
 namespace pelko {
 
+class AdviceDialogView;
 class BackgroundLayer;
 
 // The main window: one widget per element of the model, events handed to the core as plain
@@ -43,6 +45,7 @@ class MainWindow : public QMainWindow {
     Element shown;
   };
 
+  void SyncDialogs();
   void BuildElements();
   void BuildMenus();
   void AddMenuItems(QMenu* menu, MenuItem& parent);
@@ -60,6 +63,7 @@ class MainWindow : public QMainWindow {
   std::map<MenuId, QMenu*> menus_;
   std::vector<FilledRect> shownBackground_;
   QTimer timer1_;
+  std::unique_ptr<AdviceDialogView> adviceDialog_;
   bool closing_ = false;
 };
 

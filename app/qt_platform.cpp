@@ -62,10 +62,6 @@ MessageAnswer QtPlatform::ShowMessageBox(const MessageBoxRequest& request) {
   return MessageAnswer::Ok;
 }
 
-void QtPlatform::OpenAdviceDialog() {
-  // The advice dialog is not built yet.
-}
-
 void QtPlatform::EndProgram() {
   // Leaves the event loop without closing the window, so no Unload runs. Before the loop
   // has started, main() sees the core's ended flag instead.

@@ -16,7 +16,6 @@ class QtPlatform : public Platform {
   void Randomize() override;
   float NextRandom() override;
   MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
-  void OpenAdviceDialog() override;
   void EndProgram() override;
   ScreenSize Screen() override;
   bool AnotherInstanceRunning() override;

@@ -27,7 +27,6 @@ class BenchPlatform : public pelko::Platform {
   pelko::MessageAnswer ShowMessageBox(const pelko::MessageBoxRequest& request) override {
     return request.defaultAnswer;
   }
-  void OpenAdviceDialog() override {}
   void EndProgram() override {}
   pelko::ScreenSize Screen() override { return {2560 * 15.0, 1600 * 15.0}; }
   bool AnotherInstanceRunning() override { return false; }

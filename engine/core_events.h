@@ -24,6 +24,11 @@ class CoreEvents {
   virtual void Resize(double width, double height) = 0;
   // The window is being closed through its close box.
   virtual void Unload() = 0;
+
+  // The advice dialog: the pointer moved over its background; it was closed (its button,
+  // Enter or its close box).
+  virtual void AdviceMouseMove() = 0;
+  virtual void AdviceDialogClosed() = 0;
 };
 
 }  // namespace pelko

@@ -37,9 +37,6 @@ class Platform {
 
   // Modal: returns when the user has answered.
   virtual MessageAnswer ShowMessageBox(const MessageBoxRequest& request) = 0;
-  // Opens the advice dialog without blocking. It reads the advice values as it opens and
-  // enables the main window again when it is closed.
-  virtual void OpenAdviceDialog() = 0;
   // Ends the program at once: no window closing handling runs and no further events arrive.
   virtual void EndProgram() = 0;
   virtual ScreenSize Screen() = 0;

@@ -8,6 +8,7 @@
 #include "engine/run_lifecycle.h"
 #include "engine/text.h"
 #include "engine/trainer.h"
+#include "records/advice_dialog.h"
 #include "records/score_figures.h"
 #include "records/title_bar.h"
 #include "view/key_guide.h"
@@ -122,7 +123,7 @@ void ScoreRun(Trainer& t) {
     if (shared.previousSpeed > 0 && s.touchCount > 0) {
       // The dialog reads the advice values as it opens, before they move on below.
       t.window.window.enabled = false;
-      t.platform.OpenAdviceDialog();
+      OpenAdviceDialog(t);
     }
     shared.newBestFlag = false;
     shared.previousErrorRate = shared.currentErrorRate;

@@ -5,6 +5,7 @@
 #include "data/romaji_variants.h"
 #include "engine/judging.h"
 #include "engine/run_lifecycle.h"
+#include "records/advice_dialog.h"
 #include "records/settings_file.h"
 #include "view/key_guide.h"
 #include "view/layout.h"
@@ -142,6 +143,20 @@ void Trainer::Unload() {
     return;
   }
   SaveSettings(*this);
+}
+
+void Trainer::AdviceMouseMove() {
+  if (ended || !window.adviceDialog) {
+    return;
+  }
+  pelko::AdviceMouseMove(*window.adviceDialog);
+}
+
+void Trainer::AdviceDialogClosed() {
+  if (ended || !window.adviceDialog) {
+    return;
+  }
+  CloseAdviceDialog(*this);
 }
 
 void Trainer::EndProgram() {

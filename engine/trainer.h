@@ -23,6 +23,8 @@ class Trainer : public CoreEvents {
   void Timer1Tick() override;
   void Resize(double width, double height) override;
   void Unload() override;
+  void AdviceMouseMove() override;
+  void AdviceDialogClosed() override;
 
   // Ends the program at once; every later event is ignored.
   void EndProgram();

@@ -332,7 +332,7 @@ TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
   EXPECT_EQ(w.focusRequest, FocusTarget::SelectedModeButton);
   EXPECT_EQ(trainer.shared.BestScores, bests);
   EXPECT_EQ(s.sessionBestScore, sessionBest);
-  EXPECT_EQ(platform.adviceCount, 0);
+  EXPECT_FALSE(trainer.window.adviceDialog);
   EXPECT_EQ(trainer.shared.previousSpeed, previousSpeed);
   EXPECT_EQ(trainer.shared.previousErrorRate, previousErrorRate);
   EXPECT_FALSE(trainer.shared.skipAdvice);

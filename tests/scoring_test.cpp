@@ -15,26 +15,9 @@ namespace {
 
 constexpr int kF1 = 112;
 
-// Notes what the advice dialog would read as it opens.
-class AdvicePlatform : public FakePlatform {
- public:
-  void OpenAdviceDialog() override {
-    FakePlatform::OpenAdviceDialog();
-    seen.push_back(*shared);
-    mainWindowEnabled.push_back(*enabled);
-  }
-
-  const SharedValues* shared = nullptr;
-  const bool* enabled = nullptr;
-  std::vector<SharedValues> seen;
-  std::vector<bool> mainWindowEnabled;
-};
-
 class Scoring : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform.shared = &trainer.shared;
-    platform.enabled = &w.window.enabled;
     trainer.Load();
     trainer.Resize(w.window.width, w.window.height);
   }
@@ -108,7 +91,20 @@ class Scoring : public ::testing::Test {
     trainer.KeyDown(s.kanaInput ? 54 : 69);
   }
 
-  AdvicePlatform platform;
+  // The message group (0, 5, … 25) of the advice dialog the last scoring opened, closed again
+  // as the user would; -1 when none opened.
+  int TakeAdviceGroup() {
+    if (!trainer.window.adviceDialog) {
+      return -1;
+    }
+    EXPECT_FALSE(w.window.enabled);
+    const int base = (trainer.window.adviceDialog->adviceNumber - 1) / 5 * 5;
+    trainer.AdviceDialogClosed();
+    EXPECT_TRUE(w.window.enabled);
+    return base;
+  }
+
+  FakePlatform platform;
   Trainer trainer{platform};
   MainWindowModel& w = trainer.window;
   TrainerState& s = trainer.state;
@@ -190,14 +186,12 @@ TEST_F(Scoring, OnlyAStrictlyHigherScoreIsANewBest) {
   trainer.shared.previousSpeed = 1;  // so that the dialog opens and shows what it reads
   Play({});
   ASSERT_EQ(s.score, 20);
-  ASSERT_EQ(platform.seen.size(), 1u);
-  EXPECT_FALSE(platform.seen[0].newBestFlag);
+  EXPECT_EQ(TakeAdviceGroup(), 0);  // faster, and no new best
   EXPECT_EQ(trainer.shared.BestScores[5][0], 20);
 
   Play({.milliseconds = 40000});
   ASSERT_EQ(s.score, 25);
-  ASSERT_EQ(platform.seen.size(), 2u);
-  EXPECT_TRUE(platform.seen[1].newBestFlag);
+  EXPECT_EQ(TakeAdviceGroup(), 20);  // the new best wins
   EXPECT_FALSE(trainer.shared.newBestFlag);
   EXPECT_EQ(trainer.shared.BestScores[5][0], 25);
   EXPECT_EQ(s.sessionBestScore, 25);
@@ -213,41 +207,37 @@ TEST_F(Scoring, OnlyAStrictlyHigherScoreIsANewBest) {
 
 TEST_F(Scoring, AdviceComparesWithTheLastRunScoredWithoutATimeout) {
   Play({});
-  EXPECT_EQ(platform.adviceCount, 0);
+  EXPECT_EQ(TakeAdviceGroup(), -1);
   EXPECT_EQ(trainer.shared.previousSpeed, 2.0f);
 
   Play({.errors = 5, .milliseconds = 40000});
-  ASSERT_EQ(platform.adviceCount, 1);
-  EXPECT_FALSE(platform.mainWindowEnabled[0]);
-  EXPECT_EQ(platform.seen[0].previousSpeed, 2.0f);
-  EXPECT_EQ(platform.seen[0].previousErrorRate, 0.0f);
-  EXPECT_EQ(platform.seen[0].currentSpeed, 2.5f);
-  EXPECT_EQ(platform.seen[0].currentErrorRate, 0.05f);
+  // From 2.0 to 2.5 touches a second, but from 0 to 0.05 errors a touch: accuracy down wins.
+  EXPECT_EQ(TakeAdviceGroup(), 15);
   EXPECT_EQ(trainer.shared.previousSpeed, 2.5f);
   EXPECT_EQ(trainer.shared.previousErrorRate, 0.05f);
-  w.window.enabled = true;  // as the dialog does when it closes
 
   // Timed out: no advice, and the values of the run before stay for the next comparison.
   Play({.milliseconds = 30000, .timedOut = true});
   EXPECT_EQ(s.score, 0);
-  EXPECT_EQ(platform.adviceCount, 1);
+  EXPECT_EQ(TakeAdviceGroup(), -1);
   EXPECT_EQ(trainer.shared.previousSpeed, 2.5f);
   EXPECT_EQ(trainer.shared.previousErrorRate, 0.05f);
 
   Play({.milliseconds = 25000});
-  ASSERT_EQ(platform.adviceCount, 2);
-  EXPECT_EQ(platform.seen[1].previousSpeed, 2.5f);
-  EXPECT_EQ(platform.seen[1].currentSpeed, 4.0f);
+  // Faster and more accurate than the run before the timed-out one, and a new best score,
+  // which counts most.
+  EXPECT_EQ(TakeAdviceGroup(), 20);
+  EXPECT_EQ(trainer.shared.previousSpeed, 4.0f);
 
   // Without a single correct key: no advice, the error rate is kept, and with a speed of 0
   // the next run has nothing to be compared with.
   StopAtOnce();
   EXPECT_EQ(s.errorCount, 1);
-  EXPECT_EQ(platform.adviceCount, 2);
+  EXPECT_EQ(TakeAdviceGroup(), -1);
   EXPECT_EQ(trainer.shared.currentErrorRate, 0.0f);
   EXPECT_EQ(trainer.shared.previousSpeed, 0.0f);
   Play({});
-  EXPECT_EQ(platform.adviceCount, 2);
+  EXPECT_EQ(TakeAdviceGroup(), -1);
 }
 
 TEST_F(Scoring, RunWithoutMeasurableTimeScoresZero) {

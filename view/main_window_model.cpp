@@ -63,11 +63,11 @@ MainWindowModel::MainWindowModel() {
   PicR = Label(5520, 3360, 375, 375, 9);
   PicR.kind = ElementKind::PictureHolder;
   PicR.visible = false;
-  PicR.pictureSlot = 1;
+  PicR.pictureSlot = kRabbitPicture;
   PicA = Label(6120, 3360, 375, 375, 9);
   PicA.kind = ElementKind::PictureHolder;
   PicA.visible = false;
-  PicA.pictureSlot = 0;
+  PicA.pictureSlot = kGirlPicture;
 
   textName = Label(3480, 480, 3375, 330, 12);
   textName.kind = ElementKind::TextBox;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "view/dialog_models.h"
 #include "view/element_model.h"
 
 namespace pelko {
@@ -53,6 +55,9 @@ struct MainWindowModel {
   std::vector<FilledRect> background;
 
   FocusTarget focusRequest = FocusTarget::None;
+
+  // The advice dialog, open while it has a value; the main window is disabled meanwhile.
+  std::optional<AdviceDialogModel> adviceDialog;
 
   // Paints on the background as the window itself would.
   void PaintRect(const FilledRect& rect);

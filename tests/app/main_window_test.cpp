@@ -50,6 +50,8 @@ class RecordingEvents : public CoreEvents {
     ++unloads;
     trainer_.Unload();
   }
+  void AdviceMouseMove() override { trainer_.AdviceMouseMove(); }
+  void AdviceDialogClosed() override { trainer_.AdviceDialogClosed(); }
 
   std::vector<int> downs;
   std::vector<int> ups;
@@ -201,6 +203,13 @@ TEST_F(MainWindowTest, MenusAreBuiltAndWiredFromTheModel) {
   window.ActionOf(MenuId::smMode2)->trigger();
   EXPECT_TRUE(qobject_cast<QRadioButton*>(window.WidgetOf(trainer.window.optMode[2]))->isChecked());
   EXPECT_FALSE(window.ActionOf(MenuId::smMode5)->isChecked());
+
+  // A whole menu follows the model both ways, as it does from one run to the next.
+  for (const bool enabled : {false, true}) {
+    trainer.window.mWinSize.enabled = enabled;
+    window.Sync();
+    EXPECT_EQ(window.ActionOf(MenuId::mWinSize)->isEnabled(), enabled);
+  }
 
   close->trigger();
   EXPECT_TRUE(trainer.Ended());

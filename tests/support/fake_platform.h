@@ -17,7 +17,6 @@ class FakePlatform : public Platform {
   void Randomize() override { ++randomizeCount; }
   float NextRandom() override;
   MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
-  void OpenAdviceDialog() override { ++adviceCount; }
   void EndProgram() override { ++endCount; }
   ScreenSize Screen() override { return screen; }
   bool AnotherInstanceRunning() override { return anotherInstance; }
@@ -29,7 +28,6 @@ class FakePlatform : public Platform {
   std::deque<float> randoms;  // drawn from the front; an empty queue gives 0
   std::vector<MessageBoxRequest> messageBoxes;
   std::deque<MessageAnswer> answers;  // empty: the default answer
-  int adviceCount = 0;
   int endCount = 0;
   ScreenSize screen{1920 * 15.0, 1080 * 15.0};
   bool anotherInstance = false;

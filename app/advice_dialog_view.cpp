@@ -1,0 +1,129 @@
+#include "app/advice_dialog_view.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/element_widgets.h"
+#include "app/qt_text.h"
+#include "engine/core_events.h"
+
+namespace pelko {
+
+namespace {
+
+QRect Twips(double left, double top, double width, double height) {
+  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+constexpr int kSmallestMessagePixels = 10;
+
+QFont Font(const char16_t* name, double points) {
+  Element e;
+  e.fontName = name;
+  e.fontSize = points;
+  return DesignFont(e);
+}
+
+}  // namespace
+
+AdviceDialogView::AdviceDialogView(CoreEvents& events, std::function<void()> afterEvent)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      events_(events),
+      afterEvent_(std::move(afterEvent)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setFont(Font(u"MS UI Gothic", 9));
+  setFixedSize(TwipsToPixels(3690), TwipsToPixels(1425));
+  setMouseTracking(true);
+
+  picture_ = new QLabel(this);
+  picture_->setGeometry(Twips(120, 120, 615, 615));
+  picture_->setScaledContents(true);
+
+  message_ = new QLabel(this);
+  message_->setObjectName(QStringLiteral("lblMs"));
+  message_->setGeometry(Twips(960, 240, 2535, 975));
+  message_->setFont(Font(u"MS UI Gothic", 12));
+  message_->setTextFormat(Qt::PlainText);
+  message_->setWordWrap(true);
+  message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  ok->setGeometry(Twips(120, 840, 615, 495));
+  ok->setFont(Font(u"Arial", 12));
+  ok->setDefault(true);
+  ok->setFocus();
+  connect(ok, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void AdviceDialogView::Show(const AdviceDialogModel& model) {
+  setWindowTitle(ToQString(model.caption));
+  const QString text =
+      ToQString(model.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  message_->setText(text);
+  FitMessage(text);
+  if (model.pictureSlot != shown_.pictureSlot || picture_->pixmap().isNull()) {
+    picture_->setPixmap(QPixmap(PicturePath(model.pictureSlot)));
+  }
+  shown_ = model;
+  if (!isVisible()) {
+    show();
+    raise();
+    activateWindow();
+  }
+}
+
+void AdviceDialogView::FitMessage(const QString& text) {
+  // The desktop's Japanese font is wider than the one the balloon was measured for; rather
+  // than lose the end of a long message, the text steps down until it fits.
+  QFont font = Font(u"MS UI Gothic", 12);
+  const QRect area(QPoint(0, 0), message_->size());
+  while (font.pixelSize() > kSmallestMessagePixels) {
+    const QRect needed = QFontMetrics(font).boundingRect(area, Qt::TextWordWrap, text);
+    if (needed.height() <= area.height() && needed.width() <= area.width()) {
+      break;
+    }
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  message_->setFont(font);
+}
+
+void AdviceDialogView::mouseMoveEvent(QMouseEvent* event) {
+  QDialog::mouseMoveEvent(event);
+  events_.AdviceMouseMove();
+  afterEvent_();
+}
+
+void AdviceDialogView::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (closed_) {
+    return;
+  }
+  closed_ = true;
+  events_.AdviceDialogClosed();
+  afterEvent_();
+}
+
+void AdviceDialogView::keyPressEvent(QKeyEvent* event) {
+  // Only Enter, the button and the close box close the dialog.
+  if (event->key() == Qt::Key_Escape) {
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void AdviceDialogView::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  // The speech balloon around the message.
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRoundedRect(QRectF(Twips(840, 120, 2775, 1215)).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
+}  // namespace pelko
