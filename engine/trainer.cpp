@@ -9,6 +9,7 @@
 #include "records/settings_file.h"
 #include "view/key_guide.h"
 #include "view/layout.h"
+#include "view/window_size.h"
 
 namespace pelko {
 
@@ -112,6 +113,12 @@ void Trainer::MenuClick(MenuId id) {
       break;
     case MenuId::smOnlyFin:
       ClickSmOnlyFin(*this);
+      break;
+    case MenuId::smHyoji:
+      ClickSmHyoji(*this);
+      break;
+    case MenuId::smKeyDispSize:
+      ClickSmKeyDispSize(*this);
       break;
     case MenuId::smClose:
       EndProgram();

@@ -99,6 +99,37 @@ TEST_F(WindowSize, TargetSizesOfTheFourCombinations) {
   EXPECT_EQ(w.window.height, 7735);
 }
 
+TEST_F(WindowSize, TheMenuItemsSwitchTheSizes) {
+  StartProgram();
+  trainer.MenuClick(MenuId::smHyoji);
+  EXPECT_TRUE(s.windowEnlarged);
+  EXPECT_EQ(w.window.width, 14250);
+  trainer.MenuClick(MenuId::smKeyDispSize);
+  EXPECT_TRUE(s.keyDisplayEnlarged);
+  EXPECT_EQ(w.rK[0].width, 990);
+}
+
+TEST_F(WindowSize, SizesAreUndoneDuringARun) {
+  StartProgram();
+  trainer.OptModeKeyDown(5, 13);  // armed: the sizes may still change
+  trainer.MenuClick(MenuId::smHyoji);
+  ASSERT_EQ(w.window.width, 14250);
+  for (int i = 0; i < 100; ++i) {
+    platform.randoms.push_back(static_cast<float>(i) / 100);  // distinct draws for the list
+  }
+  trainer.KeyDown(83);  // the start key
+  trainer.Resize(20000, 9000);
+  EXPECT_EQ(w.window.width, 14250);
+  EXPECT_EQ(w.window.height, 3690 + 835 + 100);
+  trainer.KeyDown(27);
+  trainer.KeyDown(69);  // scored: still undone until the next run is prepared
+  trainer.Resize(20000, 9000);
+  EXPECT_EQ(w.window.width, 14250);
+  trainer.OptModeKeyDown(5, 13);
+  trainer.Resize(20000, 9000);
+  EXPECT_EQ(w.window.width, 20000);
+}
+
 TEST_F(WindowSize, SizesAreUndoneWhileTheDisplayMenuIsDisabled) {
   StartProgram();
   w.mWinSize.enabled = false;
