@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "support/trainer_fixture.h"
 
 namespace pelko {
 namespace {
@@ -31,7 +32,7 @@ std::vector<int> ChangedRows(const MaterialTable& before, const MaterialTable& a
   return rows;
 }
 
-class RomajiVariantsTest : public testing::Test {
+class RomajiVariantsTest : public ::testing::Test {
  protected:
   const MaterialTable stored_ = LoadMaterial();
   MaterialTable m_ = stored_;
@@ -143,3 +144,33 @@ TEST(HenkoCaptionTest, NamesTheChangeTheNextClickMakes) {
 
 }  // namespace
 }  // namespace pelko
+
+namespace pelko::testing {
+namespace {
+
+using SwitchDuringARun = TrainerTest;
+
+TEST_F(SwitchDuringARun, TheTextChangesFromTheNextKeystrokeOn) {
+  StartProgram();
+  for (int row = 301; row <= 500; ++row) {
+    s.material[row].romaji = u"jiji.";
+  }
+  trainer.MenuClick(MenuId::smMode4);  // romaji sentences
+  trainer.OptModeKeyDown(4, 13);
+  for (int i = 0; i < 100; ++i) {
+    platform.randoms.push_back(static_cast<float>(i) / 100);
+  }
+  trainer.KeyDown(83);  // start
+  trainer.KeyDown('J');
+  trainer.MenuClick(MenuId::ssmHenko1);  // ji becomes zi, in the middle of the question
+  EXPECT_EQ(s.material[s.questionList[1]].romaji, u"zizi.");
+  trainer.KeyDown('I');  // already on display when the switch was flipped
+  trainer.KeyDown('Z');  // read from the rewritten text
+  trainer.KeyDown('I');
+  EXPECT_EQ(s.touchCount, 4);
+  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_EQ(s.charPos, 5);  // the position reached is unchanged by the switch
+}
+
+}  // namespace
+}  // namespace pelko::testing
