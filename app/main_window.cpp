@@ -126,7 +126,7 @@ void MainWindow::Sync() {
   if (isEnabled() != win.enabled) {
     setEnabled(win.enabled);
   }
-  const QSize size(TwipsToPixels(win.width), TwipsToPixels(win.height));
+  const QSize size(TwipsToPixels(win.width), TwipsToPixels(win.height) + MenuBarHeight());
   if (this->size() != size) {
     resize(size);
   }
@@ -308,9 +308,13 @@ bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  const QSize now = size();
-  Deliver(
-      [this, now] { events_.Resize(now.width() * kTwipsPerPixel, now.height() * kTwipsPerPixel); });
+  const double width = size().width() * kTwipsPerPixel;
+  const double height = (size().height() - MenuBarHeight()) * kTwipsPerPixel;
+  Deliver([this, width, height] { events_.Resize(width, height); });
+}
+
+int MainWindow::MenuBarHeight() const {
+  return menuBar()->sizeHint().height();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

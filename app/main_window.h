@@ -45,6 +45,9 @@ class MainWindow : public QMainWindow {
     Element shown;
   };
 
+  // The window's size in the model leaves out the menu bar, as it leaves out the frame: the
+  // desktop draws both at heights of its own, and the elements need the whole designed height.
+  int MenuBarHeight() const;
   void SyncDialogs();
   void BuildElements();
   void BuildMenus();

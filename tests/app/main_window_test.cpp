@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <utility>
 #include <vector>
@@ -228,7 +229,7 @@ TEST_F(MainWindowTest, CaptionsAreReadableByAccessibilityTools) {
 TEST_F(MainWindowTest, ResizeBelowTheMinimumComesBackCentred) {
   window.resize(200, 100);
   QApplication::processEvents();
-  EXPECT_EQ(window.size(), QSize(475, 300));
+  EXPECT_EQ(window.size(), QSize(475, 300 + window.menuBar()->sizeHint().height()));
   const QWidget* rightKey = window.WidgetOf(trainer.window.rK[3]);
   EXPECT_EQ(rightKey->x(), qRound(7125 / 2.0 / 15));
   EXPECT_EQ(trainer.window.window.width, 7125);
