@@ -16,25 +16,6 @@ class Judging : public TrainerTest {
  protected:
   void SetUp() override { StartProgram(); }
 
-  void Arm(bool kana, int mode) {
-    if (s.kanaInput != kana) {
-      trainer.MenuClick(MenuId::smRK);
-    }
-    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
-    trainer.OptModeKeyDown(mode, 13);
-  }
-
-  void TypeExpected() {
-    const bool shift = s.shiftExpected;
-    if (shift) {
-      trainer.KeyDown(kShift);
-    }
-    trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
-    if (shift) {
-      trainer.KeyUp(kShift);
-    }
-  }
-
   // Lower-case letters and Enter ('\n'), as their keys.
   void Type(std::string_view keys) {
     for (char c : keys) {

@@ -20,17 +20,6 @@ class ProgressBar : public TrainerTest {
     trainer.OptModeKeyDown(0, 13);
     trainer.KeyDown(70);
   }
-
-  void TypeExpected() {
-    const bool shift = s.shiftExpected;
-    if (shift) {
-      trainer.KeyDown(16);
-    }
-    trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
-    if (shift) {
-      trainer.KeyUp(16);
-    }
-  }
 };
 
 TEST_F(ProgressBar, SegmentsDivideTheBarAndShpBarShrinksFromTheLeft) {

@@ -13,14 +13,6 @@ class QuestionList : public TrainerTest {
  protected:
   void SetUp() override { StartProgram(); }
 
-  void Arm(bool kana, int mode) {
-    if (s.kanaInput != kana) {
-      trainer.MenuClick(MenuId::smRK);
-    }
-    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
-    trainer.OptModeKeyDown(mode, 13);
-  }
-
   void Build(bool kana, int mode) {
     Arm(kana, mode);
     trainer.KeyDown(kana ? 70 : 83);

@@ -15,25 +15,6 @@ class RunLifecycle : public TrainerTest {
  protected:
   void SetUp() override { StartProgram(); }
 
-  void Arm(bool kana, int mode) {
-    if (s.kanaInput != kana) {
-      trainer.MenuClick(MenuId::smRK);
-    }
-    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
-    trainer.OptModeKeyDown(mode, 13);
-  }
-
-  void TypeExpected() {
-    const bool shift = s.shiftExpected;
-    if (shift) {
-      trainer.KeyDown(16);
-    }
-    trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
-    if (shift) {
-      trainer.KeyUp(16);
-    }
-  }
-
   // Kana mode 0 needs no random draws: the syllabary in order, one key each.
   void StartKanaMode0() {
     Arm(true, 0);

@@ -16,23 +16,8 @@ class Stepping : public TrainerTest {
   void SetUp() override { StartProgram(); }
 
   void Arm(bool kana, int mode) {
-    if (s.kanaInput != kana) {
-      trainer.MenuClick(MenuId::smRK);
-    }
-    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
-    trainer.OptModeKeyDown(mode, 13);
+    TrainerTest::Arm(kana, mode);
     paintedBeforeRun_ = w.background.size();
-  }
-
-  void TypeExpected() {
-    const bool shift = s.shiftExpected;
-    if (shift) {
-      trainer.KeyDown(16);
-    }
-    trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
-    if (shift) {
-      trainer.KeyUp(16);
-    }
   }
 
   // Draws i / k for i = 0, 1, ..: rows a, a + 1, .. in order.

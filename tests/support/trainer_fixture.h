@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/key_table.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
 
@@ -14,6 +15,27 @@ class TrainerTest : public ::testing::Test {
   void StartProgram() {
     trainer.Load();
     trainer.Resize(trainer.window.window.width, trainer.window.window.height);
+  }
+
+  // Chooses the input method and mode, and prepares a run with Enter on the mode button.
+  void Arm(bool kana, int mode) {
+    if (s.kanaInput != kana) {
+      trainer.MenuClick(MenuId::smRK);
+    }
+    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
+    trainer.OptModeKeyDown(mode, 13);
+  }
+
+  // Strikes the key the guide asks for, with Shift held where it asks for Shift.
+  void TypeExpected() {
+    const bool shift = s.shiftExpected;
+    if (shift) {
+      trainer.KeyDown(16);
+    }
+    trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
+    if (shift) {
+      trainer.KeyUp(16);
+    }
   }
 
   FakePlatform platform;
