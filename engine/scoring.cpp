@@ -110,7 +110,7 @@ void ScoreRun(Trainer& t) {
     if (s.sessionBestScore < s.score && s.modeIndex == kTestMode) {
       s.sessionBestScore = s.score;
       shared.newBestFlag = true;
-      ShowScoreFigures(t);
+      ShowScoreFigures(t, s.sessionBestScore);
     }
   }
   shared.currentSpeed = s.touchRate;

@@ -196,6 +196,9 @@ TEST_F(Scoring, OnlyAStrictlyHigherScoreIsANewBest) {
   EXPECT_EQ(trainer.shared.BestScores[5][0], 25);
   EXPECT_EQ(s.sessionBestScore, 25);
   EXPECT_EQ(w.window.caption, u"A 25 Pelmo");
+  EXPECT_TRUE(w.ImgA[0].visible && w.ImgA[1].visible && w.ImgA[2].visible);
+  EXPECT_EQ(w.ImgA[2].pictureSlot, w.PicR.pictureSlot);
+  EXPECT_FALSE(w.ImgA[3].visible);
 
   // Any later run shows the session's best, whatever its mode.
   trainer.MenuClick(MenuId::smMode0);
