@@ -5,6 +5,7 @@
 #include "data/romaji_variants.h"
 #include "engine/judging.h"
 #include "engine/run_lifecycle.h"
+#include "help/help_texts.h"
 #include "records/advice_dialog.h"
 #include "records/settings_file.h"
 #include "view/key_guide.h"
@@ -119,6 +120,13 @@ void Trainer::MenuClick(MenuId id) {
       break;
     case MenuId::smKeyDispSize:
       ClickSmKeyDispSize(*this);
+      break;
+    case MenuId::smHelp:
+    case MenuId::smScore:
+    case MenuId::smProduct:
+    case MenuId::smPorim:
+    case MenuId::smFqa:
+      ShowHelpBox(*this, id);
       break;
     case MenuId::smClose:
       EndProgram();
