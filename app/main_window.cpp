@@ -193,9 +193,12 @@ void MainWindow::Sync() {
         }
       }
       break;
-    case FocusTarget::NameBox:
-      WidgetOf(model_.textName)->setFocus(Qt::OtherFocusReason);
+    case FocusTarget::NameBox: {
+      auto* box = static_cast<QLineEdit*>(WidgetOf(model_.textName));
+      box->setFocus(Qt::OtherFocusReason);
+      box->selectAll();
       break;
+    }
     case FocusTarget::None:
       break;
   }
@@ -279,8 +282,13 @@ bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
   if (ownKeys) {
     // The mode buttons and the name box have key handling of their own; access keys and
     // arrows keep working there.
-    if (event->type() == QEvent::KeyPress && modeButton >= 0 && code == 13) {
-      Deliver([this, modeButton] { events_.OptModeKeyDown(modeButton, 13); });
+    if (event->type() == QEvent::KeyPress && code == 13) {
+      if (modeButton >= 0) {
+        Deliver([this, modeButton] { events_.OptModeKeyDown(modeButton, 13); });
+      } else {
+        const std::u16string text = ToU16String(static_cast<QLineEdit*>(focus)->text());
+        Deliver([this, &text] { events_.NameBoxEnter(text); });
+      }
       return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "view/element_model.h"
 
 namespace pelko {
@@ -19,6 +21,8 @@ class CoreEvents {
   virtual void OptModeClick(int index) = 0;
   virtual void OptModeKeyDown(int index, int keyCode) = 0;
   virtual void MenuClick(MenuId id) = 0;
+  // Enter in the name box, with the text it holds; other keys are the box's own editing.
+  virtual void NameBoxEnter(const std::u16string& text) = 0;
   virtual void Timer1Tick() = 0;
   // The window's outer size changed, in twips.
   virtual void Resize(double width, double height) = 0;

@@ -7,6 +7,7 @@
 #include "engine/run_lifecycle.h"
 #include "help/help_texts.h"
 #include "records/advice_dialog.h"
+#include "records/name_registration.h"
 #include "records/settings_file.h"
 #include "view/key_guide.h"
 #include "view/layout.h"
@@ -115,6 +116,9 @@ void Trainer::MenuClick(MenuId id) {
     case MenuId::smOnlyFin:
       ClickSmOnlyFin(*this);
       break;
+    case MenuId::smName:
+      OpenNameBox(*this);
+      break;
     case MenuId::smHyoji:
       ClickSmHyoji(*this);
       break;
@@ -134,6 +138,13 @@ void Trainer::MenuClick(MenuId id) {
     default:
       break;
   }
+}
+
+void Trainer::NameBoxEnter(const std::u16string& text) {
+  if (ended || !window.textName.visible) {
+    return;
+  }
+  ConfirmName(*this, text);
 }
 
 void Trainer::Timer1Tick() {

@@ -20,6 +20,7 @@ class Trainer : public CoreEvents {
   void OptModeClick(int index) override;
   void OptModeKeyDown(int index, int keyCode) override;
   void MenuClick(MenuId id) override;
+  void NameBoxEnter(const std::u16string& text) override;
   void Timer1Tick() override;
   void Resize(double width, double height) override;
   void Unload() override;

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <utility>
@@ -41,6 +42,7 @@ class RecordingEvents : public CoreEvents {
     modeKeys.emplace_back(i, code);
     trainer_.OptModeKeyDown(i, code);
   }
+  void NameBoxEnter(const std::u16string& text) override { trainer_.NameBoxEnter(text); }
   void MenuClick(MenuId id) override {
     menus.push_back(id);
     trainer_.MenuClick(id);
@@ -215,6 +217,19 @@ TEST_F(MainWindowTest, MenusAreBuiltAndWiredFromTheModel) {
   close->trigger();
   EXPECT_TRUE(trainer.Ended());
   EXPECT_EQ(events.unloads, 0);
+}
+
+TEST_F(MainWindowTest, TheNameBoxTakesEnterWithItsText) {
+  window.ActionOf(MenuId::smName)->trigger();
+  auto* box = qobject_cast<QLineEdit*>(window.WidgetOf(trainer.window.textName));
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_EQ(box->selectedText(), QStringLiteral("ここに氏名を入力し、Enter。"));
+  box->setText(QStringLiteral("佐藤 "));
+  Press(28, Qt::Key_Return);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("佐藤 Pelmo"));
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_TRUE(events.downs.empty());
 }
 
 TEST_F(MainWindowTest, CaptionsAreReadableByAccessibilityTools) {

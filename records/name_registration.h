@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace pelko {
+
+class Trainer;
+
+// The Click of the name command: the name box opens over the display line, its whole text
+// selected so that typing replaces it.
+void OpenNameBox(Trainer& t);
+
+// Enter in the name box, with the text it holds: registers the name, or refuses a double
+// quote, which the settings file could not store.
+void ConfirmName(Trainer& t, const std::u16string& text);
+
+// Without spaces, ordinary or ideographic, at either end.
+std::u16string TrimName(const std::u16string& text);
+
+}  // namespace pelko
