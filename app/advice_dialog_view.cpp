@@ -15,18 +15,7 @@ namespace pelko {
 
 namespace {
 
-QRect Twips(double left, double top, double width, double height) {
-  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 constexpr int kSmallestMessagePixels = 10;
-
-QFont Font(const char16_t* name, double points) {
-  Element e;
-  e.fontName = name;
-  e.fontSize = points;
-  return DesignFont(e);
-}
 
 }  // namespace
 
@@ -36,26 +25,26 @@ AdviceDialogView::AdviceDialogView(CoreEvents& events, std::function<void()> aft
       events_(events),
       afterEvent_(std::move(afterEvent)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
-  setFont(Font(u"MS UI Gothic", 9));
+  setFont(DesignFont(u"MS UI Gothic", 9));
   setFixedSize(TwipsToPixels(3690), TwipsToPixels(1425));
   setMouseTracking(true);
 
   picture_ = new QLabel(this);
-  picture_->setGeometry(Twips(120, 120, 615, 615));
+  picture_->setGeometry(TwipsRect(120, 120, 615, 615));
   picture_->setScaledContents(true);
 
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("lblMs"));
-  message_->setGeometry(Twips(960, 240, 2535, 975));
-  message_->setFont(Font(u"MS UI Gothic", 12));
+  message_->setGeometry(TwipsRect(960, 240, 2535, 975));
+  message_->setFont(DesignFont(u"MS UI Gothic", 12));
   message_->setTextFormat(Qt::PlainText);
   message_->setWordWrap(true);
   message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setGeometry(Twips(120, 840, 615, 495));
-  ok->setFont(Font(u"Arial", 12));
+  ok->setGeometry(TwipsRect(120, 840, 615, 495));
+  ok->setFont(DesignFont(u"Arial", 12));
   ok->setDefault(true);
   ok->setFocus();
   connect(ok, &QPushButton::clicked, this, &QDialog::close);
@@ -81,7 +70,7 @@ void AdviceDialogView::Show(const AdviceDialogModel& model) {
 void AdviceDialogView::FitMessage(const QString& text) {
   // The desktop's Japanese font is wider than the one the balloon was measured for; rather
   // than lose the end of a long message, the text steps down until it fits.
-  QFont font = Font(u"MS UI Gothic", 12);
+  QFont font = DesignFont(u"MS UI Gothic", 12);
   const QRect area(QPoint(0, 0), message_->size());
   while (font.pixelSize() > kSmallestMessagePixels) {
     const QRect needed = QFontMetrics(font).boundingRect(area, Qt::TextWordWrap, text);
@@ -123,7 +112,8 @@ void AdviceDialogView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(Qt::black, 1));
-  painter.drawRoundedRect(QRectF(Twips(840, 120, 2775, 1215)).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+  painter.drawRoundedRect(QRectF(TwipsRect(840, 120, 2775, 1215)).adjusted(0.5, 0.5, -0.5, -0.5), 8,
+                          8);
 }
 
 }  // namespace pelko

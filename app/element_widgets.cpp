@@ -107,6 +107,17 @@ QFont DesignFont(const Element& element) {
   return font;
 }
 
+QFont DesignFont(std::u16string_view name, double points) {
+  Element e;
+  e.fontName = name;
+  e.fontSize = points;
+  return DesignFont(e);
+}
+
+QRect TwipsRect(double left, double top, double width, double height) {
+  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
 QWidget* CreateElementWidget(const Element& element, QWidget* parent) {
   switch (element.kind) {
     case ElementKind::Frame: {

@@ -53,6 +53,10 @@ class BackgroundLayer : public QWidget {
 // A font as designed, with the families a Linux desktop has in its place. Sizes are set in
 // pixels at 96 per inch, so text scales exactly with the elements laid out in twips.
 QFont DesignFont(const Element& element);
+QFont DesignFont(std::u16string_view name, double points);
+
+// A place and size in twips, in pixels.
+QRect TwipsRect(double left, double top, double width, double height);
 
 // The resource of a picture slot; empty for none.
 QString PicturePath(int slot);

@@ -9,11 +9,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <functional>
+#include <optional>
 
 #include "app/advice_dialog_view.h"
 #include "app/element_widgets.h"
 #include "app/key_mapping.h"
 #include "app/qt_text.h"
+#include "app/records_dialog_view.h"
 
 namespace pelko {
 
@@ -209,19 +212,36 @@ void MainWindow::Sync() {
   }
 }
 
-void MainWindow::SyncDialogs() {
-  if (!model_.adviceDialog) {
-    if (adviceDialog_) {
-      // The view may be inside its own event handler right now.
-      adviceDialog_.release()->deleteLater();
+namespace {
+
+// Creates the view when the dialog opens and lets it go when the dialog closes. The view may
+// be inside its own event handler when that happens, so it is deleted later.
+template <typename View, typename Model>
+void SyncDialog(std::unique_ptr<View>& view, std::optional<Model>& model, QWidget* over,
+                const std::function<std::unique_ptr<View>()>& create) {
+  if (!model) {
+    if (view) {
+      view.release()->deleteLater();
     }
     return;
   }
-  if (!adviceDialog_) {
-    adviceDialog_ = std::make_unique<AdviceDialogView>(events_, [this] { Sync(); });
-    adviceDialog_->move(geometry().center() - adviceDialog_->rect().center());
+  if (!view) {
+    view = create();
+    view->move(over->geometry().center() - view->rect().center());
   }
-  adviceDialog_->Show(*model_.adviceDialog);
+  view->Show(*model);
+}
+
+}  // namespace
+
+void MainWindow::SyncDialogs() {
+  const auto sync = [this] { Sync(); };
+  SyncDialog<AdviceDialogView>(adviceDialog_, model_.adviceDialog, this, [this, sync] {
+    return std::make_unique<AdviceDialogView>(events_, sync);
+  });
+  SyncDialog<RecordsDialogView>(recordsDialog_, model_.recordsDialog, this, [this, sync] {
+    return std::make_unique<RecordsDialogView>(events_, sync);
+  });
 }
 
 QWidget* MainWindow::WidgetOf(const Element& element) const {

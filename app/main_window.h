@@ -17,6 +17,7 @@ class QLineEdit;
 namespace pelko {
 
 class AdviceDialogView;
+class RecordsDialogView;
 class BackgroundLayer;
 
 // The main window: one widget per element of the model, events handed to the core as plain
@@ -32,6 +33,9 @@ class MainWindow : public QMainWindow {
 
   QWidget* WidgetOf(const Element& element) const;
   QAction* ActionOf(MenuId id) const;
+  // The open dialogs' views, for the tests; null while closed.
+  AdviceDialogView* AdviceView() const { return adviceDialog_.get(); }
+  RecordsDialogView* RecordsView() const { return recordsDialog_.get(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +71,7 @@ class MainWindow : public QMainWindow {
   std::vector<FilledRect> shownBackground_;
   QTimer timer1_;
   std::unique_ptr<AdviceDialogView> adviceDialog_;
+  std::unique_ptr<RecordsDialogView> recordsDialog_;
   bool closing_ = false;
 };
 

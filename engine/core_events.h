@@ -33,6 +33,12 @@ class CoreEvents {
   // Enter or its close box).
   virtual void AdviceMouseMove() = 0;
   virtual void AdviceDialogClosed() = 0;
+
+  // The records dialog: its one-second timer, its clear button, its closing (its close
+  // button, Enter or its close box).
+  virtual void RecordsTimerTick() = 0;
+  virtual void RecordsClearClick() = 0;
+  virtual void RecordsDialogClosed() = 0;
 };
 
 }  // namespace pelko

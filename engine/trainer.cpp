@@ -8,6 +8,7 @@
 #include "help/help_texts.h"
 #include "records/advice_dialog.h"
 #include "records/name_registration.h"
+#include "records/records_dialog.h"
 #include "records/settings_file.h"
 #include "view/key_guide.h"
 #include "view/layout.h"
@@ -132,6 +133,9 @@ void Trainer::MenuClick(MenuId id) {
     case MenuId::smFqa:
       ShowHelpBox(*this, id);
       break;
+    case MenuId::smRecord:
+      OpenRecordsDialog(*this);
+      break;
     case MenuId::smClose:
       EndProgram();
       break;
@@ -183,6 +187,27 @@ void Trainer::AdviceDialogClosed() {
     return;
   }
   CloseAdviceDialog(*this);
+}
+
+void Trainer::RecordsTimerTick() {
+  if (ended) {
+    return;
+  }
+  pelko::RecordsTimerTick(*this);
+}
+
+void Trainer::RecordsClearClick() {
+  if (ended) {
+    return;
+  }
+  ClickRecordsClear(*this);
+}
+
+void Trainer::RecordsDialogClosed() {
+  if (ended) {
+    return;
+  }
+  CloseRecordsDialog(*this);
 }
 
 void Trainer::EndProgram() {

@@ -26,6 +26,9 @@ class Trainer : public CoreEvents {
   void Unload() override;
   void AdviceMouseMove() override;
   void AdviceDialogClosed() override;
+  void RecordsTimerTick() override;
+  void RecordsClearClick() override;
+  void RecordsDialogClosed() override;
 
   // Ends the program at once; every later event is ignored.
   void EndProgram();

@@ -58,6 +58,8 @@ struct MainWindowModel {
 
   // The advice dialog, open while it has a value; the main window is disabled meanwhile.
   std::optional<AdviceDialogModel> adviceDialog;
+  // The records dialog, open while it has a value; the main window stays usable.
+  std::optional<RecordsDialogModel> recordsDialog;
 
   // Paints on the background as the window itself would.
   void PaintRect(const FilledRect& rect);

@@ -8,15 +8,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <utility>
 #include <vector>
 
+#include "app/advice_dialog_view.h"
 #include "app/key_mapping.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "app/records_dialog_view.h"
 #include "data/key_table.h"
 #include "engine/trainer.h"
+#include "records/advice_dialog.h"
 #include "support/fake_platform.h"
 
 namespace pelko {
@@ -55,6 +59,9 @@ class RecordingEvents : public CoreEvents {
   }
   void AdviceMouseMove() override { trainer_.AdviceMouseMove(); }
   void AdviceDialogClosed() override { trainer_.AdviceDialogClosed(); }
+  void RecordsTimerTick() override { trainer_.RecordsTimerTick(); }
+  void RecordsClearClick() override { trainer_.RecordsClearClick(); }
+  void RecordsDialogClosed() override { trainer_.RecordsDialogClosed(); }
 
   std::vector<int> downs;
   std::vector<int> ups;
@@ -230,6 +237,31 @@ TEST_F(MainWindowTest, TheNameBoxTakesEnterWithItsText) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("佐藤 Pelmo"));
   EXPECT_FALSE(box->isVisible());
   EXPECT_TRUE(events.downs.empty());
+}
+
+TEST_F(MainWindowTest, DialogsOpenAndCloseWithTheirModels) {
+  window.ActionOf(MenuId::smRecord)->trigger();
+  RecordsDialogView* records = window.RecordsView();
+  ASSERT_NE(records, nullptr);
+  EXPECT_TRUE(records->isVisible());
+  EXPECT_EQ(records->findChild<QLabel*>(QStringLiteral("lblTm"))->text(), QStringLiteral("20"));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
+  QApplication::sendEvent(records, &escape);
+  EXPECT_TRUE(trainer.window.recordsDialog) << "Esc is not one of the ways to close it";
+  records->findChild<QPushButton*>(QStringLiteral("cmdX"))->click();
+  EXPECT_FALSE(trainer.window.recordsDialog);
+  QApplication::processEvents();
+
+  trainer.window.window.enabled = false;
+  OpenAdviceDialog(trainer);
+  window.Sync();
+  ASSERT_NE(window.AdviceView(), nullptr);
+  EXPECT_TRUE(window.AdviceView()->isVisible());
+  EXPECT_TRUE(window.AdviceView()->isEnabled()) << "disabled along with the main window";
+  EXPECT_FALSE(window.isEnabled());
+  window.AdviceView()->close();
+  EXPECT_FALSE(trainer.window.adviceDialog);
+  EXPECT_TRUE(window.isEnabled());
 }
 
 TEST_F(MainWindowTest, CaptionsAreReadableByAccessibilityTools) {
