@@ -36,11 +36,12 @@ TEST_F(RecordsDialog, CountsDownAndClosesAtTheTwentyFirstTick) {
   trainer.MenuClick(MenuId::smRecord);
   for (int tick = 1; tick <= 20; ++tick) {
     trainer.RecordsTimerTick();
-    if (tick == 5)
+    if (tick == 5) {
       EXPECT_EQ(w.recordsDialog->countdown, u"15");
-    // Choosing the command again only brings the dialog to the front.
-    if (tick == 10)
-      trainer.MenuClick(MenuId::smRecord);
+    }
+    if (tick == 10) {
+      trainer.MenuClick(MenuId::smRecord);  // only brings the dialog to the front
+    }
   }
   ASSERT_TRUE(w.recordsDialog);
   EXPECT_EQ(w.recordsDialog->countdown, u"0");
