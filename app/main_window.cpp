@@ -82,7 +82,7 @@ void MainWindow::BuildElements() {
 void MainWindow::BuildMenus() {
   for (MenuItem* top : model_.menuBar) {
     QMenu* menu = menuBar()->addMenu(ToQString(top->caption));
-    menus_[top->id] = menu;
+    menuViews_.push_back({top, menu->menuAction(), MenuItem{}});
     AddMenuItems(menu, *top);
   }
 }
@@ -95,7 +95,7 @@ void MainWindow::AddMenuItems(QMenu* menu, MenuItem& parent) {
     }
     if (!item->children.empty()) {
       QMenu* sub = menu->addMenu(ToQString(item->caption));
-      menus_[item->id] = sub;
+      menuViews_.push_back({item, sub->menuAction(), MenuItem{}});
       AddMenuItems(sub, *item);
       continue;
     }
@@ -107,7 +107,7 @@ void MainWindow::AddMenuItems(QMenu* menu, MenuItem& parent) {
     }
     connect(action, &QAction::triggered, this,
             [this, id] { Deliver([this, id] { events_.MenuClick(id); }); });
-    actions_[id] = action;
+    menuViews_.push_back({item, action, MenuItem{}});
   }
 }
 
@@ -141,30 +141,20 @@ void MainWindow::Sync() {
     }
   }
 
-  for (auto& [id, action] : actions_) {
-    const MenuItem& item = model_.Menu(id);
-    const QString caption = ToQString(item.caption);
-    if (action->text() != caption) {
-      action->setText(caption);
+  for (MenuView& v : menuViews_) {
+    const MenuItem& item = *v.item;
+    if (v.shown.caption != item.caption) {
+      v.action->setText(ToQString(item.caption));
+      v.shown.caption = item.caption;
     }
-    if (action->isEnabled() != item.enabled) {
-      action->setEnabled(item.enabled);
+    if (v.shown.enabled != item.enabled || v.action->isEnabled() != item.enabled) {
+      v.action->setEnabled(item.enabled);
+      v.shown.enabled = item.enabled;
     }
-    if (item.checked && !action->isCheckable()) {
-      action->setCheckable(true);
-    }
-    if (action->isChecked() != item.checked) {
-      action->setChecked(item.checked);
-    }
-  }
-  for (auto& [id, menu] : menus_) {
-    const MenuItem& item = model_.Menu(id);
-    const QString caption = ToQString(item.caption);
-    if (menu->title() != caption) {
-      menu->setTitle(caption);
-    }
-    if (menu->menuAction()->isEnabled() != item.enabled) {
-      menu->menuAction()->setEnabled(item.enabled);
+    if (v.shown.checked != item.checked || v.action->isChecked() != item.checked) {
+      v.action->setCheckable(v.action->isCheckable() || item.checked);
+      v.action->setChecked(item.checked);
+      v.shown.checked = item.checked;
     }
   }
 
@@ -254,12 +244,12 @@ QWidget* MainWindow::WidgetOf(const Element& element) const {
 }
 
 QAction* MainWindow::ActionOf(MenuId id) const {
-  const auto it = actions_.find(id);
-  if (it != actions_.end()) {
-    return it->second;
+  for (const MenuView& v : menuViews_) {
+    if (v.item->id == id) {
+      return v.action;
+    }
   }
-  const auto menu = menus_.find(id);
-  return menu != menus_.end() ? menu->second->menuAction() : nullptr;
+  return nullptr;
 }
 
 int MainWindow::ModeButtonIndex(const QWidget* widget) const {

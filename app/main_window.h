@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QTimer>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -66,8 +65,13 @@ class MainWindow : public QMainWindow {
   bool scanCodesAreXkb_;
   BackgroundLayer* background_ = nullptr;
   std::vector<ElementView> views_;
-  std::map<MenuId, QAction*> actions_;
-  std::map<MenuId, QMenu*> menus_;
+  // A menu, submenu or item of the model, the action that shows it, and what it showed last.
+  struct MenuView {
+    MenuItem* item;
+    QAction* action;
+    MenuItem shown;
+  };
+  std::vector<MenuView> menuViews_;
   std::vector<FilledRect> shownBackground_;
   QTimer timer1_;
   std::unique_ptr<AdviceDialogView> adviceDialog_;
