@@ -1,23 +1,17 @@
 #!/usr/bin/env bash
 # A whole kana run in the real window, typed by physical key: kana input, mode 0 (the 63 kana
 # keys in order, the ろ and ー keys among them), from Enter to the score. Closing the window
-# then writes the new best score into the settings file.
+# then writes the new best score into the settings file, with the rest of it kept.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
+# Kana input and mode 0 come from the settings file, as a pupil's last session left them.
+printf '0\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n""\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' >"$WORK/pelk.par"
 start_pelko
-win=$(wait_window Pelmo)
+win=$(wait_window Pelna)
 xdotool windowfocus --sync "$win"
-xdotool key alt+c
-sleep 0.3  # the menu opens before its access key is typed
-xdotool key i
-wait_window Pelna >/dev/null
-
-# The selected mode is 5; five steps up reach mode 0. X keycode 111 is the Up arrow.
-for _ in 1 2 3 4 5; do xdotool key 111; done
-xdotool key Return
-sleep 0.2
-xdotool key 41  # the start key: F, は
+xdotool key Return  # on the selected mode button
+xdotool key 41      # the start key: F, は
 
 # あ い う … ・ as X keycodes (evdev + 8); an S marks a key struck with Shift held.
 for key in 12 26 13 14 15 28 42 43 48 56 53 40 27 33 54 24 38 52 25 39 30 31 10 59 45 41 55 \
