@@ -1,5 +1,8 @@
 #include "engine/run_lifecycle.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "engine/scoring.h"
 #include "engine/stepping.h"
 #include "engine/trainer.h"
@@ -10,13 +13,26 @@ namespace pelko {
 
 namespace {
 
-// Start and end keys are fixed key table rows: は and お in kana input, S and E in romaji.
-constexpr int kKanaStartRow = 26;
-constexpr int kRomajiStartRow = 20;
-constexpr int kKanaEndRow = 5;
-constexpr int kRomajiEndRow = 2;
-
 constexpr Color kPromptGrey = colors::kGrey;
+
+// A key that starts or ends a run: its prompt and its fixed key table row.
+struct PromptKey {
+  std::u16string_view prompt;
+  std::int16_t row;
+};
+
+// は and お in kana input, S and E in romaji input.
+constexpr PromptKey kKanaStart{u"「は」を押すと始まります。", 26};
+constexpr PromptKey kRomajiStart{u"sキーを押すと始まります。", 20};
+constexpr PromptKey kKanaEnd{u"「お」を押すと終わります。", 5};
+constexpr PromptKey kRomajiEnd{u"eキーを押すと終わります。", 2};
+
+void ShowPromptKey(Trainer& t, const PromptKey& kana, const PromptKey& romaji) {
+  const PromptKey& key = t.state.kanaInput ? kana : romaji;
+  t.window.lblDisp.foreColor = kPromptGrey;
+  t.window.lblDisp.caption = key.prompt;
+  t.state.expectedRow = key.row;
+}
 constexpr Color kEnterPrompt = Color::Rgb(0xFF8080);
 
 }  // namespace
@@ -34,14 +50,7 @@ void PrepareRun(Trainer& t) {
   s.readingLen = 0;
   s.keyErrorCounted = false;
   s.pendingN = false;
-  w.lblDisp.foreColor = kPromptGrey;
-  if (s.kanaInput) {
-    w.lblDisp.caption = u"「は」を押すと始まります。";
-    s.expectedRow = kKanaStartRow;
-  } else {
-    w.lblDisp.caption = u"sキーを押すと始まります。";
-    s.expectedRow = kRomajiStartRow;
-  }
+  ShowPromptKey(t, kKanaStart, kRomajiStart);
   ResetKeyGuide(t);
   InitProgressBar(t);
   ShowKeyGuide(t);
@@ -94,14 +103,7 @@ void FinishRun(Trainer& t) {
   MainWindowModel& w = t.window;
   w.Timer1.enabled = false;
   MeasureRun(t);
-  w.lblDisp.foreColor = kPromptGrey;
-  if (s.kanaInput) {
-    w.lblDisp.caption = u"「お」を押すと終わります。";
-    s.expectedRow = kKanaEndRow;
-  } else {
-    w.lblDisp.caption = u"eキーを押すと終わります。";
-    s.expectedRow = kRomajiEndRow;
-  }
+  ShowPromptKey(t, kKanaEnd, kRomajiEnd);
   ResetKeyGuide(t);
   ShowKeyGuide(t);
   w.lblMessage.caption = u"おつかれさまでした。";

@@ -190,25 +190,6 @@ void MainWindowModel::PaintRect(const FilledRect& rect) {
   background.push_back(rect);
 }
 
-MenuItem& MainWindowModel::Menu(MenuId id) {
-  for (MenuItem* top : menuBar) {
-    if (top->id == id) {
-      return *top;
-    }
-    for (MenuItem* item : top->children) {
-      if (item->id == id) {
-        return *item;
-      }
-      for (MenuItem* sub : item->children) {
-        if (sub->id == id) {
-          return *sub;
-        }
-      }
-    }
-  }
-  return mMenu;  // unreachable: every MenuId names an item of the tree
-}
-
 std::vector<NamedElement> ElementList(MainWindowModel& m) {
   static const std::array<std::string, 6> kOpt = {"optMode(0)", "optMode(1)", "optMode(2)",
                                                   "optMode(3)", "optMode(4)", "optMode(5)"};

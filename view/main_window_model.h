@@ -63,8 +63,6 @@ struct MainWindowModel {
 
   // Paints on the background as the window itself would.
   void PaintRect(const FilledRect& rect);
-
-  MenuItem& Menu(MenuId id);
 };
 
 struct NamedElement {
