@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include "app/character_limit.h"
 #include "app/qt_text.h"
 
 namespace pelko {
@@ -234,7 +235,9 @@ void ApplyElement(QWidget* w, const Element& before, const Element& now, bool fo
   }
   if (force || before.maxLength != now.maxLength) {
     if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && now.maxLength > 0) {
-      edit->setMaxLength(now.maxLength);
+      // The validator holds the real limit; Qt's own only stops what could never fit.
+      edit->setMaxLength(2 * now.maxLength);
+      edit->setValidator(new CharacterLimitValidator(now.maxLength, edit));
     }
   }
   if (force || before.pictureSlot != now.pictureSlot) {

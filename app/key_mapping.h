@@ -8,6 +8,7 @@ namespace pelko {
 
 // Any code the key table does not hold: such keys are judged wrong, never ignored.
 inline constexpr int kUnmappedKey = 255;
+inline constexpr int kShiftKey = 16;
 // What Windows reports while an input method processes a key.
 inline constexpr int kImeProcessKey = 229;
 

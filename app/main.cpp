@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QSessionManager>
 
 #include "app/element_widgets.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
+#include "app/termination_signals.h"
 #include "engine/trainer.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +15,7 @@ int main(int argc, char** argv) {
   designed.fontSize = 9;
   QApplication::setFont(pelko::DesignFont(designed));
 
-  pelko::QtPlatform platform;
+  pelko::QtPlatform platform(QStringLiteral("pelk.par"));
   pelko::Trainer trainer(platform);
   trainer.Load();
   if (trainer.Ended()) {
@@ -26,5 +28,17 @@ int main(int argc, char** argv) {
               pelko::TwipsToPixels(trainer.window.window.top));
   window.show();
   window.activateWindow();
+
+  // However the session ends (logout, kill, Ctrl+C in a terminal), it ends as through the close
+  // box: the records are saved once, or the user is told they could not be. Only Ctrl+W ends
+  // without saving.
+  const auto endAsTheCloseBox = [&window] {
+    window.close();
+    QCoreApplication::quit();
+  };
+  pelko::TerminationSignals terminationSignals(endAsTheCloseBox);
+  QObject::connect(
+      &app, &QGuiApplication::commitDataRequest, &window,
+      [&endAsTheCloseBox](QSessionManager&) { endAsTheCloseBox(); }, Qt::DirectConnection);
   return app.exec();
 }

@@ -34,7 +34,11 @@ MainWindow::MainWindow(CoreEvents& events, MainWindowModel& model, bool scanCode
   setCentralWidget(background_);
   BuildElements();
   BuildMenus();
-  timer1_.setTimerType(Qt::CoarseTimer);
+  // A coarse timer may fire a whole second early at this length: the timeout would cut a run
+  // short.
+  timer1_.setTimerType(Qt::PreciseTimer);
+  timer1_.setObjectName(QStringLiteral("Timer1"));
+  timer1_.setParent(this);
   connect(&timer1_, &QTimer::timeout, this, [this] { Deliver([this] { events_.Timer1Tick(); }); });
   qApp->installEventFilter(this);
   Sync();
@@ -268,7 +272,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* target = qobject_cast<QWidget*>(watched);
-  if (target == nullptr || target->window() != this) {
+  if (target == nullptr) {
+    return false;
+  }
+  if (type == QEvent::KeyRelease) {
+    PassOnShiftRelease(target, static_cast<QKeyEvent*>(event));
+  }
+  if (target->window() != this) {
     return false;
   }
   if (type == QEvent::InputMethod) {
@@ -279,6 +289,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return HandleKey(target, static_cast<QKeyEvent*>(event));
+}
+
+void MainWindow::PassOnShiftRelease(QWidget* target, QKeyEvent* event) {
+  // Shift is tracked from its own key-up wherever the focus is. A release that went to a mode
+  // button, the name box, a dialog or a menu would otherwise leave Shift held in the core, and
+  // the next run would judge every unshifted key wrong. Only the event's first receiver passes
+  // it on, not each parent the event travels up through.
+  QWidget* focus = QApplication::focusWidget();
+  const bool firstReceiver = focus == nullptr || target == focus || !target->isAncestorOf(focus);
+  if (firstReceiver && !event->isAutoRepeat() &&
+      VirtualKeyFor(*event, scanCodesAreXkb_) == kShiftKey) {
+    Deliver([this] { events_.KeyUp(kShiftKey); });
+  }
 }
 
 bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
@@ -315,7 +338,7 @@ bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
       Deliver([this, code] { events_.KeyDown(code); });
       return true;
     case QEvent::KeyRelease:
-      if (!event->isAutoRepeat()) {
+      if (!event->isAutoRepeat() && code != kShiftKey) {
         Deliver([this, code] { events_.KeyUp(code); });
       }
       return true;

@@ -56,6 +56,7 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void AddMenuItems(QMenu* menu, MenuItem& parent);
   bool HandleKey(QWidget* target, QKeyEvent* event);
+  void PassOnShiftRelease(QWidget* target, QKeyEvent* event);
   int ModeButtonIndex(const QWidget* widget) const;
   template <typename Handler>
   void Deliver(Handler&& handler);

@@ -1,24 +1,18 @@
 #include "app/qt_platform.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScreen>
 #include <chrono>
 
 #include "app/qt_text.h"
+#include "app/settings_storage.h"
 
 namespace pelko {
 
-namespace {
-
-const QString kSettingsFile = QStringLiteral("pelk.par");
-
-}  // namespace
-
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform(const QString& settingsFile)
+    : settingsFile_(settingsFile), lock_(QFileInfo(settingsFile).absolutePath()) {
   clock_.start();
 }
 
@@ -82,34 +76,11 @@ bool QtPlatform::AnotherInstanceRunning() {
 }
 
 std::optional<std::string> QtPlatform::ReadSettingsFile() {
-  QFile file(kSettingsFile);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return std::nullopt;
-  }
-  // The file is 22 short lines; anything past a generous bound is not ours to read.
-  const QByteArray bytes = file.read(64 * 1024);
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return ReadSettingsBytes(settingsFile_);
 }
 
 bool QtPlatform::WriteSettingsFile(std::string_view bytes) {
-  // A read-only file is the user's way of saying "do not write"; the atomic replace below
-  // would otherwise go around it.
-  const QFileInfo existing(kSettingsFile);
-  if (existing.exists() && !existing.isWritable()) {
-    return false;
-  }
-  // Written to a temporary file and renamed over the old one, so a failure never leaves a
-  // damaged or half-written file behind.
-  QSaveFile file(kSettingsFile);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return false;
-  }
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteSettingsBytes(settingsFile_, bytes);
 }
 
 }  // namespace pelko

@@ -10,7 +10,8 @@ namespace pelko {
 
 class QtPlatform : public Platform {
  public:
-  QtPlatform();
+  // settingsFile: where the settings-and-records file is read and written.
+  explicit QtPlatform(const QString& settingsFile);
 
   std::int32_t TickCount() override;
   void Randomize() override;
@@ -23,6 +24,7 @@ class QtPlatform : public Platform {
   bool WriteSettingsFile(std::string_view bytes) override;
 
  private:
+  QString settingsFile_;
   QElapsedTimer clock_;
   std::mt19937 random_;
   SingleInstanceLock lock_;

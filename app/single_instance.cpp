@@ -1,3 +1,4 @@
+// The single-instance rule: one program per user, and one per folder of settings.
 #include "app/single_instance.h"
 
 #include <fcntl.h>
@@ -6,13 +7,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QString>
+#include <cerrno>
 
 namespace pelko {
 
 namespace {
 
-QString LockPath() {
+QString UserLockPath() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QDir(runtime).exists()) {
     return runtime + QStringLiteral("/pelko.lock");
@@ -20,23 +21,38 @@ QString LockPath() {
   return QDir::tempPath() + QStringLiteral("/pelko-%1.lock").arg(getuid());
 }
 
+// False only when another process holds the lock. A lock that cannot be taken for any other
+// reason (no such file, a file system without locks) cannot tell us anything, and refusing to
+// start then would lock the user out.
+bool Lock(int fd) {
+  if (fd < 0) {
+    return true;
+  }
+  int result = 0;
+  do {
+    result = flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  return result == 0 || errno != EWOULDBLOCK;
+}
+
 }  // namespace
 
-SingleInstanceLock::SingleInstanceLock() {
+SingleInstanceLock::SingleInstanceLock(const QString& settingsFolder) {
   // O_NOFOLLOW: the fallback folder is shared, and a planted link must not redirect us.
-  const QByteArray path = QFile::encodeName(LockPath());
-  fd_ = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd_ < 0) {
-    // Without a lock file we cannot tell; refusing to start would lock the user out.
-    acquired_ = true;
-    return;
-  }
-  acquired_ = flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  userFd_ = open(QFile::encodeName(UserLockPath()).constData(),
+                 O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // The folder itself is locked, not a file in it: nothing is left behind, and a folder where
+  // no file may be made still has its lock.
+  folderFd_ =
+      open(QFile::encodeName(settingsFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  acquired_ = Lock(userFd_) && Lock(folderFd_);
 }
 
 SingleInstanceLock::~SingleInstanceLock() {
-  if (fd_ >= 0) {
-    close(fd_);
+  for (int fd : {userFd_, folderFd_}) {
+    if (fd >= 0) {
+      close(fd);
+    }
   }
 }
 

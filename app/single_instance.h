@@ -1,21 +1,27 @@
+// The single-instance rule: one program per user, and one per folder of settings.
 #pragma once
+
+#include <QString>
 
 namespace pelko {
 
-// Holds a per-user lock for the life of the process. The lock is the kernel's, so an
-// instance that crashed never leaves it stuck.
+// Holds two locks for the life of the process: one per user, and one on the folder that holds
+// the settings file, so that two programs never write the same file whatever their
+// environment says. The locks are the kernel's, so an instance that crashed never leaves
+// them stuck.
 class SingleInstanceLock {
  public:
-  SingleInstanceLock();
+  explicit SingleInstanceLock(const QString& settingsFolder);
   ~SingleInstanceLock();
   SingleInstanceLock(const SingleInstanceLock&) = delete;
   SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-  // False when another instance of this user holds the lock.
+  // False when another instance holds either lock.
   bool Acquired() const { return acquired_; }
 
  private:
-  int fd_ = -1;
+  int userFd_ = -1;
+  int folderFd_ = -1;
   bool acquired_ = false;
 };
 

@@ -17,6 +17,7 @@ namespace {
 // otherwise refuse.
 class BenchPlatform : public pelko::QtPlatform {
  public:
+  BenchPlatform() : QtPlatform(QStringLiteral("pelk.par")) {}
   bool AnotherInstanceRunning() override { return false; }
 };
 

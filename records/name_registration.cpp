@@ -1,6 +1,9 @@
 #include "records/name_registration.h"
 
+#include <optional>
+
 #include "engine/trainer.h"
+#include "records/cp932.h"
 #include "records/title_bar.h"
 
 namespace pelko {
@@ -9,6 +12,22 @@ namespace {
 
 bool IsSpace(char16_t c) {
   return c == u' ' || c == u'\u3000';
+}
+
+// Each character of the text that the code page cannot hold, once, in the order typed; a
+// character outside the Basic Multilingual Plane is one character, not two halves.
+std::u16string CharactersNotStorable(std::u16string_view text) {
+  std::u16string bad;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() &&
+                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    const std::u16string_view character = text.substr(i, pair ? 2 : 1);
+    i += character.size();
+    if (!Cp932Storable(character) && bad.find(character) == std::u16string::npos) {
+      bad += character;
+    }
+  }
+  return bad;
 }
 
 bool RunInProgress(const TrainerState& s) {
@@ -40,11 +59,25 @@ void ConfirmName(Trainer& t, const std::u16string& text) {
     w.focusRequest = FocusTarget::NameBox;
     return;
   }
+  // The settings file holds code page 932 only: a character it cannot hold would come back
+  // as something else at the next start, and one it holds in another form is shown in that
+  // form at once, so the title bar never shows what the file will not give back.
+  const std::optional<std::u16string> storable = Cp932Storable(text);
+  if (!storable) {
+    t.platform.ShowMessageBox({.text = u"「" + CharactersNotStorable(text) +
+                                       u"」は氏名に使えない文字です。\r\n"
+                                       u"別の文字に置き換えてください。",
+                               .title = u"使えない文字",
+                               .icon = MessageIcon::Critical});
+    w.focusRequest = FocusTarget::NameBox;
+    return;
+  }
+  w.textName.caption = *storable;
   // A run prepared while the box was open owns the display line now.
   if (!RunInProgress(t.state)) {
     w.lblDisp.caption = t.state.savedDisplayText;
   }
-  t.state.registeredName = TrimName(text);
+  t.state.registeredName = TrimName(*storable);
   w.textName.visible = false;
   UpdateTitleBar(t);
 }

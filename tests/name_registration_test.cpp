@@ -87,6 +87,63 @@ TEST_F(NameRegistration, ADoubleQuoteIsRefusedAndTheBoxStaysOpen) {
   EXPECT_EQ(s.registeredName, u"abc");
 }
 
+// What is registered must be what the settings file gives back at the next start.
+TEST(NameRegistrationRoundTrip, NamesAreShownAsTheFileWillGiveThemBack) {
+  struct Case {
+    const char* name;
+    std::u16string typed;
+    std::u16string shown;  // empty: refused
+  };
+  const Case cases[] = {
+      {"KanjiAndKana", u"山田　はなこ", u"山田　はなこ"},
+      {"WaveDash", u"〜", u"～"},
+      {"MinusSign", u"−1", u"－1"},
+      {"YenSign", u"¥100", u"￥100"},
+      {"Overline", u"a‾", u"a￣"},
+      {"OutsideTheBmp", u"𠮷野", u""},
+      {"Emoji", u"😀", u""},
+      {"Hangul", u"김", u""},
+      {"LoneSurrogate", std::u16string(1, u'\xD842'), u""},
+  };
+  for (const Case& c : cases) {
+    FakePlatform platform;
+    Trainer trainer{platform};
+    trainer.Load();
+    trainer.MenuClick(MenuId::smName);
+    trainer.NameBoxEnter(c.typed);
+    if (c.shown.empty()) {
+      ASSERT_EQ(platform.messageBoxes.size(), 1u) << c.name;
+      EXPECT_EQ(platform.messageBoxes[0].title, u"使えない文字") << c.name;
+      EXPECT_EQ(platform.messageBoxes[0].icon, MessageIcon::Critical) << c.name;
+      EXPECT_TRUE(trainer.window.textName.visible) << c.name;
+      EXPECT_EQ(trainer.window.focusRequest, FocusTarget::NameBox) << c.name;
+      EXPECT_EQ(trainer.state.registeredName, u"") << c.name;
+      continue;
+    }
+    EXPECT_TRUE(platform.messageBoxes.empty()) << c.name;
+    EXPECT_EQ(trainer.state.registeredName, c.shown) << c.name;
+    EXPECT_EQ(trainer.window.window.caption, c.shown + u" Pelmo") << c.name;
+    // Written and read again, the name is what the title bar showed.
+    trainer.Unload();
+    FakePlatform next;
+    next.file = platform.file;
+    Trainer restarted{next};
+    restarted.Load();
+    EXPECT_EQ(restarted.state.registeredName, c.shown) << c.name;
+  }
+}
+
+TEST_F(NameRegistration, TheRefusalNamesEachCharacterOnce) {
+  StartProgram();
+  trainer.MenuClick(MenuId::smName);
+  trainer.NameBoxEnter(u"𠮷田😀𠮷");
+  ASSERT_EQ(platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(platform.messageBoxes[0].text,
+            u"「𠮷😀」は氏名に使えない文字です。\r\n別の文字に置き換えてください。");
+  trainer.NameBoxEnter(u"吉田");
+  EXPECT_EQ(s.registeredName, u"吉田");
+}
+
 TEST_F(NameRegistration, ChoosingTheCommandAgainKeepsWhatTheBoxCovered) {
   StartProgram();
   trainer.MenuClick(MenuId::smName);

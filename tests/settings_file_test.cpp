@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "records/cp932.h"
 #include "support/trainer_fixture.h"
 
 namespace pelko::testing {
@@ -148,6 +149,29 @@ TEST_F(Settings, ANameWithAQuoteIsNotTakenOver) {
   EXPECT_TRUE(s.registeredName.empty());
   trainer.Unload();
   EXPECT_NE(platform.file->find("\r\n\"\"\r\n"), std::string::npos);
+}
+
+TEST(SettingsReader, AStrayLeadByteKeepsTheCharacterAfterIt) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {"Kanji", "\x8E\x52\x93\x63", u"山田"},
+      {"LeadBeforeDigit",
+       "\x82"
+       "1",
+       u"\uFFFD"
+       u"1"},
+      {"LeadBeforeSpace", "\x82 a", u"\uFFFD a"},
+      {"LeadAtTheEnd", "a\x82", u"a\uFFFD"},
+      {"UnassignedPair", "\x85\x40x", u"\uFFFDx"},
+      {"SingleByteKatakana", "\xB1", u"ｱ"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FromCp932(c.bytes), c.text) << c.name;
+  }
 }
 
 TEST(SettingsReader, SurvivesAnyBytes) {

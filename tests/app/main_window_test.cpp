@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -194,6 +196,35 @@ TEST_F(MainWindowTest, ModeButtonsKeepTheirKeysAndTakeEnter) {
   EXPECT_TRUE(trainer.window.smMode[4].checked);
 }
 
+TEST_F(MainWindowTest, AShiftReleaseReachesTheCoreWhereverTheFocusIs) {
+  window.ActionOf(MenuId::smRK)->trigger();
+  window.ActionOf(MenuId::smMode0)->trigger();
+  QWidget* button = window.WidgetOf(trainer.window.optMode[0]);
+  button->setFocus();
+  Press(28, Qt::Key_Return);
+  Press(33, Qt::Key_F);  // the start key
+  ASSERT_TRUE(trainer.state.judging);
+  const auto send = [this](QEvent::Type type, int evdev, Qt::Key key) {
+    QKeyEvent event(type, key, {}, static_cast<quint32>(evdev + 8), 0, 0);
+    QApplication::sendEvent(Target(), &event);
+  };
+  send(QEvent::KeyPress, 42, Qt::Key_Shift);
+  Press(1, Qt::Key_Escape);
+  Press(7, Qt::Key_6);  // the end key, Shift still held
+  ASSERT_EQ(QApplication::focusWidget(), button) << "the score gives the mode button the focus";
+  ASSERT_TRUE(trainer.state.shiftHeld);
+  send(QEvent::KeyRelease, 42, Qt::Key_Shift);
+  EXPECT_FALSE(trainer.state.shiftHeld);
+  EXPECT_EQ(std::count(events.ups.begin(), events.ups.end(), 16), 1);
+}
+
+TEST_F(MainWindowTest, TheTimeoutIsTimedPrecisely) {
+  // A coarse timer of a minute may fire up to a second early.
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
+
 TEST_F(MainWindowTest, MenusAreBuiltAndWiredFromTheModel) {
   QAction* close = window.ActionOf(MenuId::smClose);
   ASSERT_NE(close, nullptr);
@@ -237,6 +268,19 @@ TEST_F(MainWindowTest, TheNameBoxTakesEnterWithItsText) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("佐藤 Pelmo"));
   EXPECT_FALSE(box->isVisible());
   EXPECT_TRUE(events.downs.empty());
+}
+
+TEST_F(MainWindowTest, TheNameBoxCountsCharactersNotUnits) {
+  window.ActionOf(MenuId::smName)->trigger();
+  auto* box = qobject_cast<QLineEdit*>(window.WidgetOf(trainer.window.textName));
+  box->clear();
+  for (int i = 0; i < 25; ++i) {
+    box->insert(QStringLiteral("𠮷"));
+  }
+  EXPECT_EQ(box->text().toUcs4().size(), 20);
+  box->setText(QStringLiteral("〜"));
+  Press(28, Qt::Key_Return);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("～ Pelmo"));
 }
 
 TEST_F(MainWindowTest, DialogsOpenAndCloseWithTheirModels) {

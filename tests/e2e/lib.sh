@@ -71,3 +71,32 @@ wait_exit() {
 close_window() {
   python3 "$HERE/close_window.py" "$1"
 }
+
+# start_kana_mode0: starts the program with kana input and mode 0 from the settings file, as a
+# pupil's last session left them, and no records yet.
+start_kana_mode0() {
+  printf '0\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n""\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' >"$WORK/pelk.par"
+  start_pelko
+}
+
+# type_kana_mode0_run ID: a whole clean run of kana mode 0 typed by physical key, from Enter
+# on the selected mode button to the score: the 63 kana keys in order, the ろ and ー keys
+# among them.
+type_kana_mode0_run() {
+  xdotool windowfocus --sync "$1"
+  xdotool key Return  # on the selected mode button
+  xdotool key 41      # the start key: F, は
+  # あ い う … ・ as X keycodes (evdev + 8); an S marks a key struck with Shift held.
+  local key
+  for key in 12 26 13 14 15 28 42 43 48 56 53 40 27 33 54 24 38 52 25 39 30 31 10 59 45 41 55 \
+    11 21 20 44 57 51 61 58 16 17 18 32 46 60 47 97 19 S19 29 S12 S26 S13 S14 S15 S52 S16 S17 \
+    S18 S59 S60 34 35 S35 S51 132 S61; do
+    if [ "${key#S}" != "$key" ]; then
+      xdotool keydown 50 key "${key#S}" keyup 50
+    else
+      xdotool key "$key"
+    fi
+  done
+  xdotool key 15  # the end key: 6, お
+  sleep 0.3
+}

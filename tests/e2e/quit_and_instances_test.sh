@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program under Xvfb: a second instance is refused while the first goes on; Ctrl+W
-# ends at once and leaves the settings file alone; the close box writes it.
+# The real program under Xvfb: a second instance is refused while the first goes on, even with
+# another runtime folder; Ctrl+W ends at once and leaves the settings file alone; the close box
+# writes it.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -10,6 +11,15 @@ win=$(wait_window Pelmo)
 [ "$(xdotool getwindowname "$win")" = "Pelmo" ] || fail "title is not Pelmo"
 
 start_pelko
+second=$PELKO_PID
+box=$(wait_window "二重起動禁止")
+xdotool windowfocus --sync "$box" key Return
+wait_exit "$second"
+kill -0 "$first" 2>/dev/null || fail "the first instance ended with the second"
+
+# Another runtime folder does not make another program: both would write the one file.
+mkdir -m 700 "$WORK/runtime2"
+XDG_RUNTIME_DIR="$WORK/runtime2" start_pelko
 second=$PELKO_PID
 box=$(wait_window "二重起動禁止")
 xdotool windowfocus --sync "$box" key Return

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The real program under Xvfb ended by the session rather than its close box: SIGTERM right
+# after a new best score keeps that score; SIGHUP and SIGINT save like the close box too.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+
+start_kana_mode0
+win=$(wait_window Pelna)
+type_kana_mode0_run "$win"
+kill -TERM "$PELKO_PID"
+wait_exit "$PELKO_PID"
+# Line 17 holds the best score of kana mode 0; a clean run of 63 keys scores above 0.
+score=$(sed -n 17p "$WORK/pelk.par" | tr -d '\r')
+[ -n "$score" ] && [ "$score" -gt 0 ] || fail "SIGTERM lost the new best score ('$score')"
+
+for signal in HUP INT; do
+  rm -f "$WORK/pelk.par"
+  start_pelko
+  wait_window Pelmo >/dev/null
+  kill "-$signal" "$PELKO_PID"
+  wait_exit "$PELKO_PID"
+  [ "$(wc -l <"$WORK/pelk.par")" -eq 22 ] || fail "SIG$signal did not save the settings file"
+done
