@@ -1,6 +1,15 @@
+// Starts Pelko: the command line, the folder of records, the core and its main window.
+#include <langinfo.h>
+
 #include <QApplication>
 #include <QSessionManager>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
+#include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/element_widgets.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
@@ -8,14 +17,51 @@
 #include "app/termination_signals.h"
 #include "engine/trainer.h"
 
+namespace {
+
+// Qt and Xlib take the character type from the environment; under LANG=C, or a locale that is
+// not installed, the window title would go to the desktop as mislabelled bytes. Only the
+// character type is changed: messages, numbers and dates stay as the user set them.
+void MakeTheCharacterTypeUtf8() {
+  if (std::setlocale(LC_ALL, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+    return;
+  }
+  // LC_ALL would override LC_CTYPE; what it said is kept for every other category.
+  if (const char* all = std::getenv("LC_ALL"); all != nullptr && *all != '\0') {
+    setenv("LANG", all, 1);
+    unsetenv("LC_ALL");
+  }
+  setenv("LC_CTYPE", "C.UTF-8", 1);
+  std::setlocale(LC_ALL, "");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  int exitStatus = 0;
+  const std::optional<pelko::CommandLine> commandLine =
+      pelko::ParseCommandLine(argc, argv, exitStatus);
+  if (!commandLine) {
+    return exitStatus;
+  }
+  MakeTheCharacterTypeUtf8();
+
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("pelko"));
+  QApplication::setApplicationVersion(QStringLiteral(PELKO_VERSION));
+  // Wayland shells find the icon through the desktop entry of this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("pelko"));
   // Menus and message boxes in the window's designed font, with a Japanese fallback.
   pelko::Element designed;
   designed.fontSize = 9;
   QApplication::setFont(pelko::DesignFont(designed));
 
-  pelko::QtPlatform platform(QStringLiteral("pelk.par"));
+  const QString folder = pelko::DataFolder(commandLine->dataDir);
+  if (!pelko::MakeDataFolder(folder)) {
+    // Not fatal: the records cannot be read, and saving them at the end will say so.
+    std::fprintf(stderr, "pelko: cannot make the folder %s\n", qPrintable(folder));
+  }
+  pelko::QtPlatform platform(folder + QStringLiteral("/pelk.par"));
   pelko::Trainer trainer(platform);
   trainer.Load();
   if (trainer.Ended()) {

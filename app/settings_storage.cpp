@@ -80,6 +80,10 @@ bool WriteSettingsBytes(const QString& path, std::string_view bytes) {
   if (!file.open(QIODevice::WriteOnly)) {
     return false;
   }
+  // The records are the user's own; a file that exists keeps whatever permissions it was given.
+  if (!existing.exists()) {
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
   const auto size = static_cast<qint64>(bytes.size());
   // write() only fills Qt's buffer, and commit() does not report a failed final flush: a full
   // disk must be caught here, before the new file is renamed over the old one.

@@ -10,6 +10,10 @@ export LANG=C.UTF-8
 # open does not refuse the one under test.
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The records in the scratch folder, and a home of its own, so that no test touches the user's.
+export PELKO_DATA_DIR="$WORK"
+export HOME="$WORK/home"
+unset XDG_DATA_HOME
 PIDS=()
 
 cleanup() {
