@@ -23,7 +23,14 @@ namespace {
 // not installed, the window title would go to the desktop as mislabelled bytes. Only the
 // character type is changed: messages, numbers and dates stay as the user set them.
 void MakeTheCharacterTypeUtf8() {
-  if (std::setlocale(LC_ALL, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    // A locale that is not installed leaves every category at "C" anyway, and would make every
+    // later attempt to read the environment fail the same way.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "");
+    return;
+  }
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
     return;
   }
   // LC_ALL would override LC_CTYPE; what it said is kept for every other category.

@@ -8,7 +8,7 @@ PACKAGES=(
   git qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-liberation fonts-liberation2
-  xvfb xdotool x11-xkb-utils imagemagick python3 clang-format
+  xvfb xdotool x11-xkb-utils x11-utils imagemagick python3 clang-format
 )
 
 as_root() {
