@@ -331,7 +331,11 @@ bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
   }
   switch (event->type()) {
     case QEvent::ShortcutOverride:
-      // Claimed, so that no shortcut or menu access key takes the key from the judge.
+      // Claimed during a run, so that no shortcut or menu access key takes the key from the
+      // judge; in every other state the shortcut goes first and the rest still reaches KeyDown.
+      if (!events_.KeysJudged()) {
+        return false;
+      }
       event->accept();
       return true;
     case QEvent::KeyPress:

@@ -15,6 +15,9 @@ class CoreEvents {
   // The window's Load; afterwards Ended() tells whether the program must end at once.
   virtual void Load() = 0;
   virtual bool Ended() const = 0;
+  // While a run is in progress every key belongs to the judge: no shortcut or access key may
+  // take one. At any other time the menus' access keys work as on any desktop.
+  virtual bool KeysJudged() const = 0;
 
   virtual void KeyDown(int keyCode) = 0;
   virtual void KeyUp(int keyCode) = 0;

@@ -93,6 +93,8 @@ void Trainer::MenuClick(MenuId id) {
   }
   if (const int mode = IndexIn(id, MenuId::smMode0, 6); mode >= 0) {
     ClickSmMode(*this, mode);
+    // The arrow keys then move on from the mode just chosen.
+    window.focusRequest = FocusTarget::SelectedModeButton;
     return;
   }
   if (const int henko = IndexIn(id, MenuId::ssmHenko0, 5); henko >= 0) {

@@ -15,6 +15,7 @@ class Trainer : public CoreEvents {
 
   void Load() override;
   bool Ended() const override { return ended; }
+  bool KeysJudged() const override { return !ended && state.judging; }
   void KeyDown(int keyCode) override;
   void KeyUp(int keyCode) override;
   void OptModeClick(int index) override;

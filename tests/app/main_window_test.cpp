@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,7 @@ class RecordingEvents : public CoreEvents {
   explicit RecordingEvents(Trainer& trainer) : trainer_(trainer) {}
   void Load() override { trainer_.Load(); }
   bool Ended() const override { return trainer_.Ended(); }
+  bool KeysJudged() const override { return trainer_.KeysJudged(); }
   void KeyDown(int code) override {
     downs.push_back(code);
     trainer_.KeyDown(code);
@@ -121,6 +124,26 @@ class MainWindowTest : public ::testing::Test {
     QApplication::sendEvent(Target(), &up);
   }
 
+  // Enter on the selected mode button: the start key is awaited.
+  void PrepareARun() {
+    QWidget* button = window.WidgetOf(trainer.window.optMode[trainer.state.modeIndex]);
+    button->setFocus();
+    Press(28, Qt::Key_Return);
+  }
+
+  // The question lists draw until they find what they need: a constant source never would.
+  void FeedTheQuestionLists() {
+    for (int i = 0; i < 1000; ++i) {
+      platform.randoms.push_back(static_cast<float>((i * 7919) % 1000) / 1000.0f);
+    }
+  }
+
+  void PrepareAndStartARun() {
+    FeedTheQuestionLists();
+    PrepareARun();
+    Press(31, Qt::Key_S);  // the romaji start key
+  }
+
   QWidget* Target() {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus : &window;
@@ -156,7 +179,8 @@ TEST_F(MainWindowTest, EveryKeyOfTheTableReachesTheCoreByItsPlace) {
 }
 
 TEST_F(MainWindowTest, MenuKeysAndAccessKeysAreClaimedForTheJudge) {
-  LeaveTheModeButtons();
+  PrepareAndStartARun();
+  ASSERT_TRUE(trainer.state.judging);
   for (const auto& [key, mods] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
            {Qt::Key_C, Qt::AltModifier}, {Qt::Key_F10, {}}, {Qt::Key_Alt, Qt::AltModifier}}) {
     QKeyEvent override(QEvent::ShortcutOverride, key, mods);
@@ -166,6 +190,43 @@ TEST_F(MainWindowTest, MenuKeysAndAccessKeysAreClaimedForTheJudge) {
   QKeyEvent quit(QEvent::ShortcutOverride, Qt::Key_W, Qt::ControlModifier, 17 + 8, 0, 0);
   QApplication::sendEvent(&window, &quit);
   EXPECT_FALSE(quit.isAccepted()) << "Ctrl+W must stay the quit shortcut";
+}
+
+TEST_F(MainWindowTest, AccessKeysOpenMenusWhenNoRunIsInProgress) {
+  // Each step leads on from the last, through one whole run.
+  struct Step {
+    const char* name;
+    std::function<void()> reach;
+    bool opens;
+  };
+  const Step steps[] = {
+      {"Idle", [] {}, true},
+      {"Prepared", [this] { PrepareARun(); }, true},
+      {"Running", [this] { Press(31, Qt::Key_S); }, false},
+      {"AwaitingTheEndKey", [this] { Press(1, Qt::Key_Escape); }, true},
+      {"Scored", [this] { Press(18, Qt::Key_E); }, true},
+  };
+  FeedTheQuestionLists();
+  for (const Step& step : steps) {
+    step.reach();
+    events.downs.clear();
+    QTest::keyClick(Target(), Qt::Key_H, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_EQ(popup != nullptr, step.opens) << step.name;
+    const bool judged =
+        std::find(events.downs.begin(), events.downs.end(), 72) != events.downs.end();
+    EXPECT_EQ(judged, !step.opens) << step.name;
+    if (popup != nullptr) {
+      popup->close();
+      window.activateWindow();
+      QApplication::processEvents();
+    }
+  }
+}
+
+TEST_F(MainWindowTest, AModeChosenFromTheMenuTakesTheFocus) {
+  window.ActionOf(MenuId::smMode2)->trigger();
+  EXPECT_EQ(QApplication::focusWidget(), window.WidgetOf(trainer.window.optMode[2]));
 }
 
 TEST_F(MainWindowTest, AutoRepeatReleasesAreIgnored) {
