@@ -17,16 +17,12 @@
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
 
-// The sanitizer build runs a shorter walk (see tests/CMakeLists.txt).
-#ifndef PELKO_SOAK_EVENTS
-#define PELKO_SOAK_EVENTS 1000000
-#endif
-
 namespace pelko::testing {
 namespace {
 
 constexpr std::uint32_t kSeed = 20261213;
-constexpr long kEventCount = PELKO_SOAK_EVENTS;
+// Also under the sanitizers, where a million events take some seconds, not minutes.
+constexpr long kEventCount = 1000000;
 
 constexpr int kShift = 16;
 constexpr int kEnter = 13;
@@ -172,8 +168,10 @@ bool Inside(const Box& inner, const Box& outer) {
 
 // The size the display menu gives the window for the current size settings. The user may drag
 // it smaller, down to the fixed minimums of 7125 × 4500, which do not follow the enlarged key
-// display; the keyboard is then cut off at the edges, in plain view, until the window is
-// made larger again. Labels are checked only where the layout was meant to fit.
+// display; the keyboard is then cut off at the edges, in plain view, until the window is made
+// larger again. With the window enlarged alone, shrinking the key display sets 100 less than
+// enlarging the window does, which cuts the empty lower 16 twips off the message line. Labels
+// are checked where the layout is meant to fit.
 Box FittingWindow(const TrainerState& s) {
   const double width = s.windowEnlarged ? 14250 : (s.keyDisplayEnlarged ? 10800 : 7125);
   double height = 4500;
@@ -344,9 +342,7 @@ Event Walk::Next() {
   platform_.tick += Uniform(50) == 0 ? 20000 + Uniform(60000) : Uniform(300);
   Event e;
   const MainWindowModel& w = trainer_->window;
-  if (Uniform(50000) == 0) {
-    e = {.kind = Kind::CloseBox, .value = Uniform(4) == 0 ? 1 : 0};
-  } else if (!w.window.enabled) {
+  if (!w.window.enabled) {
     // The advice dialog is modal: only it and the timers receive events.
     switch (Uniform(10)) {
       case 0:
@@ -364,6 +360,8 @@ Event Walk::Next() {
         e = {.kind = Kind::AdviceMouseMove};
         break;
     }
+  } else if (Uniform(50000) == 0) {
+    e = {.kind = Kind::CloseBox, .value = Uniform(4) == 0 ? 1 : 0};
   } else {
     e = ChooseInMainWindow();
   }
