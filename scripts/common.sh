@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-liberation fonts-liberation2
   xvfb xdotool x11-xkb-utils x11-utils imagemagick python3 clang-format
+  clang libfuzzer-14-dev
 )
 
 as_root() {

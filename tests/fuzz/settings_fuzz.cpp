@@ -1,0 +1,77 @@
+// Any bytes in pelk.par, through everything they reach: the reader, start-up applying what
+// was read, the code page 932 conversion and the file written back at exit.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/trainer.h"
+#include "records/cp932.h"
+#include "records/settings_file.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+using pelko::Trainer;
+using pelko::testing::FakePlatform;
+
+// A sanitizer reports crashes and undefined behaviour itself; a broken promise of the file
+// format needs its own report.
+void Require(bool holds, const char* what) {
+  if (!holds) {
+    std::fprintf(stderr, "settings_fuzz: %s\n", what);
+    std::abort();
+  }
+}
+
+// Start-up as the program runs it, with `file` as pelk.par; then the file the close box
+// would write.
+std::string StartAndSave(const std::string& file) {
+  FakePlatform platform;
+  platform.file = file;
+  Trainer trainer(platform);
+  trainer.Load();
+  Require(!trainer.Ended(), "start-up ended the program");
+  trainer.Resize(trainer.window.window.width, trainer.window.window.height);
+  return pelko::SettingsFileText(trainer);
+}
+
+// Only what the file holds, read and applied on a fresh trainer: the file written back must
+// carry all of it.
+std::string ReadAndWriteAgain(const std::string& file) {
+  FakePlatform platform;
+  Trainer trainer(platform);
+  const pelko::LoadedSettings loaded = pelko::ParseSettings(file, trainer.shared.BestScores);
+  Require(loaded.fileComplete, "the written file is not complete");
+  pelko::ApplySettings(trainer, loaded);
+  return pelko::SettingsFileText(trainer);
+}
+
+// U+FFFD stands for bytes the code page cannot read; written back, it becomes "?".
+std::u16string AsWritten(std::u16string text) {
+  for (char16_t& c : text) {
+    if (c == u'\uFFFD') {
+      c = u'?';
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+  // Whatever a damaged file held, what the program writes must read back as itself: the next
+  // start-up sees exactly the settings and records this one ended with.
+  const std::string written = StartAndSave(bytes);
+  Require(ReadAndWriteAgain(written) == written, "the written file does not read back as itself");
+
+  const std::u16string text = pelko::FromCp932(bytes);
+  Require(pelko::FromCp932(pelko::ToCp932(text)) == AsWritten(text),
+          "code page 932 text does not survive a round trip");
+  return 0;
+}
