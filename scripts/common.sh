@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-liberation fonts-liberation2
   xvfb xdotool x11-xkb-utils x11-utils imagemagick python3 clang-format
   clang libfuzzer-14-dev
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 as_root() {
