@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 #include "app/character_limit.h"
 #include "app/qt_text.h"
@@ -35,6 +37,29 @@ QColor ToQColor(const Color& color) {
   return QColor::fromRgb(color.rgb);
 }
 
+void DrawFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
+  // Drawn in device pixels: at a fractional scale a one-pixel pen falls between device pixels
+  // at some edges, and rounding then drops the whole line there. Each side is a whole number of
+  // device pixels, as thick as one logical pixel allows, lying wholly inside the rectangle.
+  const QTransform toDevice = painter.deviceTransform();
+  const QTransform base = painter.worldTransform().inverted() * toDevice;
+  const QRectF device = toDevice.mapRect(QRectF(rect));
+  const int thickness = std::max(1, static_cast<int>(std::floor(toDevice.m11() + 1e-6)));
+  const int left = static_cast<int>(std::ceil(device.left() - 1e-6));
+  const int top = static_cast<int>(std::ceil(device.top() - 1e-6));
+  const int right = static_cast<int>(std::floor(device.right() + 1e-6));
+  const int bottom = static_cast<int>(std::floor(device.bottom() + 1e-6));
+  const int width = right - left;
+  const int height = bottom - top;
+  painter.save();
+  painter.setWorldTransform(base.inverted());
+  painter.fillRect(QRect(left, top, width, thickness), colour);
+  painter.fillRect(QRect(left, bottom - thickness, width, thickness), colour);
+  painter.fillRect(QRect(left, top, thickness, height), colour);
+  painter.fillRect(QRect(right - thickness, top, thickness, height), colour);
+  painter.restore();
+}
+
 ElementLabel::ElementLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
 }
@@ -48,8 +73,7 @@ void ElementLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (border_) {
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawFrame(painter, rect(), Qt::black);
   }
 }
 
@@ -64,8 +88,7 @@ void ShapeWidget::SetColors(const QColor& fill, const QColor& border) {
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), fill_);
-  painter.setPen(border_);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  DrawFrame(painter, rect(), border_);
 }
 
 BackgroundLayer::BackgroundLayer(QWidget* parent) : QWidget(parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPainter>
 #include <QWidget>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "view/element_model.h"
 
 namespace pelko {
+
+// A one-pixel frame just inside the rectangle, whole and sharp at any scale of the screen.
+void DrawFrame(QPainter& painter, const QRect& rect, const QColor& colour);
 
 // A label as the design draws it: its single border is black whatever the text's colour.
 class ElementLabel : public QLabel {
