@@ -15,12 +15,8 @@ done
 
 start_xvfb
 unset PELKO_DATA_DIR
-mkdir -p "$HOME" "$WORK/cwd"
-(cd "$WORK/cwd" && exec "$PELKO" >>"$WORK/pelko.log" 2>&1) &
-PELKO_PID=$!
-PIDS+=("$PELKO_PID")
-close_window "$(wait_window Pelmo)"
-wait_exit "$PELKO_PID"
+mkdir -p "$HOME"
+open_and_close "$PELKO" "$WORK/cwd"
 file="$HOME/.local/share/pelko/pelk.par"
 [ "$(wc -l <"$file")" -eq 22 ] || fail "no settings file in the data folder"
 [ "$(stat -c %a "$HOME/.local/share/pelko")" = 700 ] || fail "the data folder is not private"
@@ -28,16 +24,8 @@ file="$HOME/.local/share/pelko/pelk.par"
 [ -z "$(ls -A "$WORK/cwd")" ] || fail "something was written to the current folder"
 
 export XDG_DATA_HOME="$WORK/xdg"
-(cd "$WORK/cwd" && exec "$PELKO" >>"$WORK/pelko.log" 2>&1) &
-PELKO_PID=$!
-PIDS+=("$PELKO_PID")
-close_window "$(wait_window Pelmo)"
-wait_exit "$PELKO_PID"
+open_and_close "$PELKO" "$WORK/cwd"
 [ -f "$XDG_DATA_HOME/pelko/pelk.par" ] || fail "XDG_DATA_HOME was not followed"
 
-(cd "$WORK/cwd" && exec "$PELKO" --data-dir "$WORK/class/pupil 1" >>"$WORK/pelko.log" 2>&1) &
-PELKO_PID=$!
-PIDS+=("$PELKO_PID")
-close_window "$(wait_window Pelmo)"
-wait_exit "$PELKO_PID"
+open_and_close "$PELKO" "$WORK/cwd" --data-dir "$WORK/class/pupil 1"
 [ -f "$WORK/class/pupil 1/pelk.par" ] || fail "--data-dir was not followed"

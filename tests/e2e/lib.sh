@@ -104,3 +104,16 @@ type_kana_mode0_run() {
   xdotool key 15  # the end key: 6, お
   sleep 0.3
 }
+
+# open_and_close BINARY FOLDER [ARGS...]: starts the program in FOLDER, waits for its window and
+# closes it with the close box, as a user who only looks in would.
+open_and_close() {
+  local binary=$1 folder=$2
+  shift 2
+  mkdir -p "$folder"
+  (cd "$folder" && exec "$binary" "$@" >>"$WORK/pelko.log" 2>&1) &
+  PELKO_PID=$!
+  PIDS+=("$PELKO_PID")
+  close_window "$(wait_window Pelmo)"
+  wait_exit "$PELKO_PID"
+}

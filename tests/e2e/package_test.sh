@@ -34,12 +34,8 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.pelko.Pelko.m
 start_xvfb
 unset PELKO_DATA_DIR XDG_DATA_HOME
 export HOME="$WORK/fresh-home"
-mkdir -p "$HOME" "$WORK/cwd"
-(cd "$WORK/cwd" && exec "$root/usr/bin/pelko" >>"$WORK/pelko.log" 2>&1) &
-PELKO_PID=$!
-PIDS+=("$PELKO_PID")
-close_window "$(wait_window Pelmo)"
-wait_exit "$PELKO_PID"
+mkdir -p "$HOME"
+open_and_close "$root/usr/bin/pelko" "$WORK/cwd"
 [ -f "$HOME/.local/share/pelko/pelk.par" ] || fail "no records file in ~/.local/share/pelko"
 others=$(find "$WORK" -name pelk.par -not -path "$HOME/.local/share/pelko/pelk.par")
 [ -z "$others" ] || fail "records written elsewhere too: $others"
