@@ -283,7 +283,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
   const int code = VirtualKeyFor(*event, scanCodesAreXkb_);
-  if (code == 'W' && (event->modifiers() & Qt::ControlModifier)) {
+  if (code == VK_W && (event->modifiers() & Qt::ControlModifier)) {
     return false;  // quitting is the menu's shortcut, in every state
   }
   QWidget* focus = QApplication::focusWidget();
@@ -292,9 +292,9 @@ bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
   if (ownKeys) {
     // The mode buttons and the name box have key handling of their own; access keys and
     // arrows keep working there.
-    if (event->type() == QEvent::KeyPress && code == 13) {
+    if (event->type() == QEvent::KeyPress && code == VK_RETURN) {
       if (modeButton >= 0) {
-        Deliver([this, modeButton] { events_.OptModeKeyDown(modeButton, 13); });
+        Deliver([this, modeButton] { events_.OptModeKeyDown(modeButton, VK_RETURN); });
       } else {
         const std::u16string text = ToU16String(static_cast<QLineEdit*>(focus)->text());
         Deliver([this, &text] { events_.NameBoxEnter(text); });

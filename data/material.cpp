@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "data/material_data.h"
-#include "engine/text.h"
+#include "data/text.h"
 
 namespace pelko {
 

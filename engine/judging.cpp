@@ -8,7 +8,7 @@
 #include "engine/run_lifecycle.h"
 #include "engine/scoring.h"
 #include "engine/stepping.h"
-#include "engine/text.h"
+#include "data/text.h"
 #include "engine/trainer.h"
 
 namespace pelko {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/run_lifecycle.h"
-#include "engine/text.h"
+#include "data/text.h"
 #include "engine/trainer.h"
 #include "records/advice_dialog.h"
 #include "records/score_figures.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/text.h"
+#include "data/text.h"
 #include "engine/trainer.h"
 
 namespace pelko {

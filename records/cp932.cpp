@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "engine/text.h"
+#include "data/text.h"
 
 namespace pelko {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/text.h"
+#include "data/text.h"
 #include "engine/trainer.h"
 
 namespace pelko {

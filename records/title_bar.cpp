@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/text.h"
+#include "data/text.h"
 #include "engine/trainer.h"
 
 namespace pelko {

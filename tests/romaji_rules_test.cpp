@@ -1,10 +1,10 @@
-#include "data/romaji_rules.h"
+#include "support/romaji_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-#include "engine/text.h"
+#include "data/text.h"
 
 namespace pelko {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text.h"
+#include "data/text.h"
 #include "support/trainer_fixture.h"
 
 namespace pelko {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/key_table.h"
-#include "engine/text.h"
+#include "data/text.h"
 #include "support/trainer_fixture.h"
 
 namespace pelko::testing {

@@ -6,7 +6,7 @@
 
 #include "data/key_table.h"
 #include "engine/scoring.h"
-#include "engine/text.h"
+#include "data/text.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
 

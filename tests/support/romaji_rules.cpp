@@ -1,4 +1,4 @@
-#include "data/romaji_rules.h"
+#include "support/romaji_rules.h"
 
 #include <array>
 #include <span>

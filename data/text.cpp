@@ -1,4 +1,4 @@
-#include "engine/text.h"
+#include "data/text.h"
 
 #include <cstdint>
 #include <string>
