@@ -1,3 +1,4 @@
+// Measuring and scoring a run: rates, best scores, advice and the score line.
 #include "engine/scoring.h"
 
 #include <cmath>
@@ -5,19 +6,19 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/run_lifecycle.h"
+#include "data/modes.h"
 #include "data/text.h"
+#include "engine/dialogs.h"
+#include "engine/name_registration.h"
+#include "engine/run_lifecycle.h"
 #include "engine/trainer.h"
-#include "records/advice_dialog.h"
-#include "records/score_figures.h"
-#include "records/title_bar.h"
 #include "view/key_guide.h"
+#include "view/score_figures.h"
 
 namespace pelko {
 
 namespace {
 
-constexpr int kTestMode = 5;
 constexpr double kKanaFactor = 1.6;
 constexpr double kSecondsPerError = 2;
 
@@ -103,14 +104,14 @@ void ScoreRun(Trainer& t) {
     if (s.kanaInput) {
       s.score = RoundHalfEven(s.score * kKanaFactor);
     }
-    std::int32_t& best = shared.BestScores[s.modeIndex][s.kanaInput ? 1 : 0];
+    std::int32_t& best = shared.BestScores[s.modeIndex][InputMethodIndex(s.kanaInput)];
     if (best < s.score) {
       best = s.score;
     }
     if (s.sessionBestScore < s.score && s.modeIndex == kTestMode) {
       s.sessionBestScore = s.score;
       shared.newBestFlag = true;
-      ShowScoreFigures(t, s.sessionBestScore);
+      ShowScoreFigures(t.window, s.sessionBestScore);
     }
   }
   shared.currentSpeed = s.touchRate;
@@ -141,7 +142,7 @@ void ShowScore(Trainer& t) {
     w.lblDisp.foreColor = colors::kRed;
     w.lblMessage.caption = u"最高記録：" + ToU16(t.state.sessionBestScore);
   }
-  HideKeyboard(t);
+  HideKeyboard(w);
   UnlockControls(t);
 }
 

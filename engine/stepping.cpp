@@ -1,28 +1,21 @@
+// Moving a run from one expected key to the next.
 #include "engine/stepping.h"
 
 #include <string>
 
 #include "data/key_table.h"
+#include "data/modes.h"
+#include "engine/guide.h"
 #include "engine/run_lifecycle.h"
 #include "engine/trainer.h"
 #include "view/key_guide.h"
-#include "view/progress_bar.h"
 
 namespace pelko {
 
 namespace {
 
-constexpr int kKanaMode2Positions = 50;
 constexpr int kFirstSmallKana = 47;
 constexpr int kLastSmallKana = 55;
-constexpr Color kEnterBack = colors::kBlue;
-// Assigned from a string object rather than a literal: GCC 12 at -O2 takes the literal's
-// replace path for a false -Wrestrict.
-const std::u16string kLittleFinger = u"小";
-
-bool SingleCharacterMode(const TrainerState& s) {
-  return s.kanaInput && s.modeIndex < 3;
-}
 
 const std::u16string& CurrentReading(const TrainerState& s) {
   const MaterialRow& row = s.material[s.questionList[s.questionNo]];
@@ -51,28 +44,11 @@ bool ThinnedOut(std::u16string_view code) {
   return finger == u'n' || finger == u'y' || (finger == u'k' && hand == u'l');
 }
 
-void ShowEnterPrompt(Trainer& t) {
-  MainWindowModel& w = t.window;
-  TrainerState& s = t.state;
-  w.rK[5].backColor = colors::kSilver;
-  w.rK[1].backColor = colors::kWhite;
+// The question's Enter is due: the guide shows the Enter key and the run expects row 0.
+void PromptEnter(Trainer& t) {
   ShowQuestionText(t, u"Enter");
-  for (int i = 4; i <= 7; ++i) {
-    w.rK[i].visible = false;
-  }
-  w.rK[1].visible = true;
-  w.rK[5].visible = true;
-  w.rK[8].visible = true;
-  w.lblStatus.caption.clear();
-  Element& enter = w.rK[12];
-  enter.foreColor = colors::kWhite;
-  enter.backColor = kEnterBack;
-  enter.caption = u"En";
-  enter.visible = true;
-  for (Element& name : w.lblKoyubi) {
-    name.visible = true;
-    name.caption = kLittleFinger;
-  }
+  ShowEnterPrompt(t.window);
+  TrainerState& s = t.state;
   s.expectedRow = 0;
   s.enterPromptDue = false;
   s.judging = true;
@@ -85,7 +61,7 @@ void NextStep(Trainer& t) {
   ResetKeyGuide(t);
   const std::int16_t p = s.charPos;
   ++s.charPos;
-  if (!SingleCharacterMode(s)) {
+  if (!SingleCharacterMode(s.kanaInput, s.modeIndex)) {
     NextKey(t);
     return;
   }
@@ -95,13 +71,14 @@ void NextStep(Trainer& t) {
 
 void NextKanaChar(Trainer& t) {
   TrainerState& s = t.state;
-  if (s.charPos > s.questionCount || (s.modeIndex == 2 && s.charPos > kKanaMode2Positions)) {
+  if (s.charPos > s.questionCount ||
+      (FingerDrillMode(s.kanaInput, s.modeIndex) && s.charPos > kKanaMode2Positions)) {
     FinishRun(t);
     return;
   }
   s.expectedRow = s.questionList[s.charPos];
   const KeyRow& row = KeyTable()[s.expectedRow];
-  if (s.modeIndex == 2) {
+  if (FingerDrillMode(s.kanaInput, s.modeIndex)) {
     // Drawn for every question, so the sequence of draws does not depend on the keys.
     const float r = t.platform.NextRandom();
     if (ThinnedOut(row.positionCode) && r < 0.5f) {
@@ -122,7 +99,7 @@ void NextKey(Trainer& t) {
   TrainerState& s = t.state;
   if (s.charPos > s.readingLen) {
     if (s.enterPromptDue) {
-      ShowEnterPrompt(t);
+      PromptEnter(t);
       return;
     }
     PaintProgressSegment(t, s.questionNo);

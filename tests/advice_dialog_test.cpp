@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/dialogs.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
 
@@ -50,9 +51,9 @@ TEST(AdviceDialog, TheDrawFavoursTheMiddleMessages) {
   const Case cases[] = {{0.0f, 26},   {0.125f, 26}, {0.126f, 27}, {0.374f, 27}, {0.375f, 28},
                         {0.625f, 28}, {0.626f, 29}, {0.874f, 29}, {0.875f, 30}, {0.99f, 30}};
   for (const Case& c : cases) {
-    FakePlatform platform;
-    platform.randoms = {0.5f, c.r};  // the lucky number is drawn first
-    const AdviceDialogModel dialog = LoadAdviceDialog(SharedValues{}, platform);
+    // The lucky number is drawn first.
+    const AdviceDialogModel dialog =
+        LoadAdviceDialog(SharedValues{}, {.lucky = 0.5f, .message = c.r});
     EXPECT_EQ(dialog.adviceNumber, c.number) << c.r;
     EXPECT_EQ(dialog.pictureSlot, kRabbitPicture);
   }
@@ -92,9 +93,7 @@ TEST(AdviceDialog, MessagesAsWritten) {
     v.previousErrorRate = 0.2f;
     v.currentErrorRate = 0.2f - c.errorDrop;
     v.newBestFlag = c.newBest;
-    FakePlatform platform;
-    platform.randoms = {c.lucky, c.r};
-    const AdviceDialogModel dialog = LoadAdviceDialog(v, platform);
+    const AdviceDialogModel dialog = LoadAdviceDialog(v, {.lucky = c.lucky, .message = c.r});
     EXPECT_EQ(dialog.message, c.message) << c.name;
     EXPECT_EQ(dialog.caption, c.caption) << c.name;
   }

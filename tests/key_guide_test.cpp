@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/guide.h"
 #include "support/trainer_fixture.h"
 #include "view/key_guide.h"
 
@@ -12,7 +13,7 @@ class KeyGuide : public TrainerTest {
  protected:
   void SetUp() override {
     StartProgram();
-    ShowKeyboard(trainer);
+    ShowKeyboard(w);
     ResetKeyGuide(trainer);
   }
 
@@ -134,7 +135,7 @@ TEST_F(KeyGuide, KeyboardShowsAndHidesWithTheStopCommand) {
   for (const Element& e : w.lblShift) {
     EXPECT_TRUE(e.visible);
   }
-  HideKeyboard(trainer);
+  HideKeyboard(w);
   EXPECT_FALSE(w.smSuspend.enabled);
   EXPECT_EQ(Boxes(w.lK), ".........");
   EXPECT_EQ(Boxes(w.rK), ".............");

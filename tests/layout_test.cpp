@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display_menu.h"
 #include "support/trainer_fixture.h"
 #include "view/layout.h"
 
@@ -113,7 +114,7 @@ TEST_F(Layout, MessageLineFollowsTheSizeSettings) {
   for (const Case& c : cases) {
     s.windowEnlarged = c.windowEnlarged;
     s.keyDisplayEnlarged = c.keyDisplayEnlarged;
-    LayoutMainWindow(trainer);
+    LayoutMainWindow(w, s.windowEnlarged, s.keyDisplayEnlarged);
     EXPECT_EQ(w.lblMessage.top, w.lblKoyubi[0].top + c.k * w.lblMessage.height) << c.k;
   }
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "data/key_table.h"
-#include "support/romaji_rules.h"
 #include "data/text.h"
+#include "support/romaji_rules.h"
 
 namespace pelko {
 namespace {

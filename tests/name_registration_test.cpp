@@ -1,4 +1,4 @@
-#include "records/name_registration.h"
+#include "engine/name_registration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/key_table.h"
+#include "engine/guide.h"
 #include "support/trainer_fixture.h"
-#include "view/progress_bar.h"
 
 namespace pelko::testing {
 namespace {

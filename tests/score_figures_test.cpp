@@ -1,4 +1,4 @@
-#include "records/score_figures.h"
+#include "view/score_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +32,16 @@ TEST_F(ScoreFigures, GirlsForTensAndARabbitForFive) {
     FakePlatform p;
     Trainer t(p);
     t.Load();
-    ShowScoreFigures(t, c.score);
+    ShowScoreFigures(t.window, c.score);
     EXPECT_EQ(Column(t.window), c.column) << c.score;
   }
 }
 
 TEST_F(ScoreFigures, ARabbitBecomesAGirlAtTheNextTen) {
   StartProgram();
-  ShowScoreFigures(trainer, 19);
+  ShowScoreFigures(w, 19);
   EXPECT_EQ(Column(w), "GR...");
-  ShowScoreFigures(trainer, 20);
+  ShowScoreFigures(w, 20);
   EXPECT_EQ(Column(w), "GG...");
 }
 

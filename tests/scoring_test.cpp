@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/key_table.h"
-#include "engine/scoring.h"
 #include "data/text.h"
+#include "engine/scoring.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
 

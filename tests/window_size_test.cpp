@@ -1,4 +1,4 @@
-#include "view/window_size.h"
+#include "engine/display_menu.h"
 
 #include <gtest/gtest.h>
 

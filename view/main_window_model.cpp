@@ -229,4 +229,10 @@ std::vector<NamedElement> ElementList(MainWindowModel& m) {
   return list;
 }
 
+void SelectModeButton(MainWindowModel& w, int index) {
+  for (int i = 0; i < static_cast<int>(w.optMode.size()); ++i) {
+    w.optMode[i].selected = (i == index);
+  }
+}
+
 }  // namespace pelko

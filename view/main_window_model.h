@@ -65,6 +65,9 @@ struct MainWindowModel {
   void PaintRect(const FilledRect& rect);
 };
 
+// Selects option button `index` and deselects its siblings, as the window system does.
+void SelectModeButton(MainWindowModel& w, int index);
+
 struct NamedElement {
   std::string_view name;  // as the design names it, arrays with their index: "rK(12)"
   Element* element;

@@ -19,6 +19,7 @@
 #include "app/qt_text.h"
 #include "app/records_dialog_view.h"
 #include "data/key_table.h"
+#include "engine/dialogs.h"
 #include "engine/trainer.h"
 #include "records/advice_dialog.h"
 #include "support/fake_platform.h"
