@@ -94,6 +94,20 @@ void MarkLitLabelsRed(MainWindowModel& w) {
   mark(w.lblShift);
 }
 
+// Counts one error; the 100th stops the run.
+void CountError(Trainer& t) {
+  TrainerState& s = t.state;
+  MainWindowModel& w = t.window;
+  s.keyErrorCounted = true;
+  ++s.errorCount;
+  w.lblMessage.caption = u"エラー: " + ToU16(s.errorCount) + u" 回";
+  if (s.errorCount == kErrorLimit) {
+    StopRun(t);
+    w.lblDisp.foreColor = Color::Rgb(0x800080);
+    w.lblDisp.caption = u"間違えすぎで強制終了です。";
+  }
+}
+
 void RejectKey(Trainer& t) {
   TrainerState& s = t.state;
   MainWindowModel& w = t.window;
@@ -154,19 +168,6 @@ void JudgeKeyDown(Trainer& t, int keyCode) {
 void JudgeKeyUp(Trainer& t, int keyCode) {
   if (keyCode == VK_SHIFT) {
     t.state.shiftHeld = false;
-  }
-}
-
-void CountError(Trainer& t) {
-  TrainerState& s = t.state;
-  MainWindowModel& w = t.window;
-  s.keyErrorCounted = true;
-  ++s.errorCount;
-  w.lblMessage.caption = u"エラー: " + ToU16(s.errorCount) + u" 回";
-  if (s.errorCount == kErrorLimit) {
-    StopRun(t);
-    w.lblDisp.foreColor = Color::Rgb(0x800080);
-    w.lblDisp.caption = u"間違えすぎで強制終了です。";
   }
 }
 

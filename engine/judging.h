@@ -11,7 +11,4 @@ void JudgeKeyDown(Trainer& t, int keyCode);
 // Shift is tracked from its own key events only, never from an event's modifier flags.
 void JudgeKeyUp(Trainer& t, int keyCode);
 
-// Counts one error; the 100th stops the run.
-void CountError(Trainer& t);
-
 }  // namespace pelko

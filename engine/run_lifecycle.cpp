@@ -33,6 +33,17 @@ void ShowPromptKey(Trainer& t, const Prompts& prompts, int row) {
 }
 constexpr Color kEnterPrompt = Color::Rgb(0xFF8080);
 
+// The mode panel goes and the status line turns into the run's right-aligned line.
+void LockControls(Trainer& t) {
+  MainWindowModel& w = t.window;
+  w.frMode.visible = false;
+  w.lblStatus.alignment = Alignment::Right;
+  w.lblStatus.caption.clear();
+  w.mMode.enabled = false;
+  w.smStart.enabled = false;
+  w.smRK.enabled = false;
+}
+
 }  // namespace
 
 void PrepareRun(Trainer& t) {
@@ -53,16 +64,6 @@ void PrepareRun(Trainer& t) {
   InitProgressBar(t);
   ShowKeyGuide(t);
   s.startArmed = true;
-}
-
-void LockControls(Trainer& t) {
-  MainWindowModel& w = t.window;
-  w.frMode.visible = false;
-  w.lblStatus.alignment = Alignment::Right;
-  w.lblStatus.caption.clear();
-  w.mMode.enabled = false;
-  w.smStart.enabled = false;
-  w.smRK.enabled = false;
 }
 
 void UnlockControls(Trainer& t) {

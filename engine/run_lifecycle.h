@@ -9,8 +9,6 @@ class Trainer;
 // Arms a run: the mode controls are locked and the start key is lit.
 void PrepareRun(Trainer& t);
 
-// The mode panel goes and the status line turns into the run's right-aligned line.
-void LockControls(Trainer& t);
 // The mode panel comes back, with the keyboard focus on the selected mode.
 void UnlockControls(Trainer& t);
 

@@ -28,6 +28,19 @@ std::int32_t RoundHalfEven(double value) {
   return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
+// The score on the display line; the guide goes and the mode panel comes back.
+void ShowScore(Trainer& t) {
+  MainWindowModel& w = t.window;
+  w.lblDisp.foreColor = Color::Rgb(0x000080);
+  w.lblDisp.caption = u"今のスコア: " + ToU16(t.state.score);
+  if (t.state.sessionBestScore > 0) {
+    w.lblDisp.foreColor = colors::kRed;
+    w.lblMessage.caption = u"最高記録：" + ToU16(t.state.sessionBestScore);
+  }
+  HideKeyboard(w);
+  UnlockControls(t);
+}
+
 }  // namespace
 
 void MeasureRun(Trainer& t) {
@@ -132,18 +145,6 @@ void ScoreRun(Trainer& t) {
   }
   UpdateTitleBar(t);
   ShowScore(t);
-}
-
-void ShowScore(Trainer& t) {
-  MainWindowModel& w = t.window;
-  w.lblDisp.foreColor = Color::Rgb(0x000080);
-  w.lblDisp.caption = u"今のスコア: " + ToU16(t.state.score);
-  if (t.state.sessionBestScore > 0) {
-    w.lblDisp.foreColor = colors::kRed;
-    w.lblMessage.caption = u"最高記録：" + ToU16(t.state.sessionBestScore);
-  }
-  HideKeyboard(w);
-  UnlockControls(t);
 }
 
 }  // namespace pelko

@@ -54,21 +54,7 @@ void PromptEnter(Trainer& t) {
   s.judging = true;
 }
 
-}  // namespace
-
-void NextStep(Trainer& t) {
-  TrainerState& s = t.state;
-  ResetKeyGuide(t);
-  const std::int16_t p = s.charPos;
-  ++s.charPos;
-  if (!SingleCharacterMode(s.kanaInput, s.modeIndex)) {
-    NextKey(t);
-    return;
-  }
-  PaintProgressSegment(t, p);
-  NextKanaChar(t);
-}
-
+// The step of the single-character kana modes, where each question is one key table row.
 void NextKanaChar(Trainer& t) {
   TrainerState& s = t.state;
   if (s.charPos > s.questionCount ||
@@ -95,6 +81,7 @@ void NextKanaChar(Trainer& t) {
   s.judging = true;
 }
 
+// The step of every other mode, where a question's reading is typed one key per character.
 void NextKey(Trainer& t) {
   TrainerState& s = t.state;
   if (s.charPos > s.readingLen) {
@@ -123,6 +110,21 @@ void NextKey(Trainer& t) {
     t.window.lblStatus.caption = CurrentReading(s).substr(static_cast<std::size_t>(s.charPos - 1));
   }
   s.judging = true;
+}
+
+}  // namespace
+
+void NextStep(Trainer& t) {
+  TrainerState& s = t.state;
+  ResetKeyGuide(t);
+  const std::int16_t p = s.charPos;
+  ++s.charPos;
+  if (!SingleCharacterMode(s.kanaInput, s.modeIndex)) {
+    NextKey(t);
+    return;
+  }
+  PaintProgressSegment(t, p);
+  NextKanaChar(t);
 }
 
 int FollowingRow(const Trainer& t) {
