@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/advice_dialog_view.h"
 #include "app/element_widgets.h"
@@ -225,13 +226,13 @@ void SyncDialog(std::unique_ptr<View>& view, std::optional<Model>& model, QWidge
 }  // namespace
 
 void MainWindow::SyncDialogs() {
-  const auto sync = [this] { Sync(); };
-  SyncDialog<AdviceDialogView>(adviceDialog_, model_.adviceDialog, this, [this, sync] {
-    return std::make_unique<AdviceDialogView>(events_, sync);
-  });
-  SyncDialog<RecordsDialogView>(recordsDialog_, model_.recordsDialog, this, [this, sync] {
-    return std::make_unique<RecordsDialogView>(events_, sync);
-  });
+  const DeliverEvent deliver = [this](const std::function<void(CoreEvents&)>& handler) {
+    Deliver([this, &handler] { handler(events_); });
+  };
+  SyncDialog<AdviceDialogView>(adviceDialog_, model_.adviceDialog, this,
+                               [deliver] { return std::make_unique<AdviceDialogView>(deliver); });
+  SyncDialog<RecordsDialogView>(recordsDialog_, model_.recordsDialog, this,
+                                [deliver] { return std::make_unique<RecordsDialogView>(deliver); });
 }
 
 QWidget* MainWindow::WidgetOf(const Element& element) const {

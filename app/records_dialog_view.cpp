@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "app/element_widgets.h"
 #include "app/qt_text.h"
-#include "engine/core_events.h"
 
 namespace pelko {
 
@@ -31,11 +31,10 @@ QLabel* TransparentLabel(QWidget* parent, const QRect& place, const QFont& font,
 
 }  // namespace
 
-RecordsDialogView::RecordsDialogView(CoreEvents& events, std::function<void()> afterEvent)
+RecordsDialogView::RecordsDialogView(DeliverEvent deliver)
     : QDialog(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      events_(events),
-      afterEvent_(std::move(afterEvent)) {
+      deliver_(std::move(deliver)) {
   const QFont dialogFont = DesignFont(u"MS UI Gothic", 12);
   setFont(dialogFont);
   setFixedSize(TwipsToPixels(5490), TwipsToPixels(3585));
@@ -67,7 +66,7 @@ RecordsDialogView::RecordsDialogView(CoreEvents& events, std::function<void()> a
   clear->setFont(DesignFont(u"MS UI Gothic", 9.75));
   clear->setAutoDefault(false);
   connect(clear, &QPushButton::clicked, this,
-          [this] { Deliver([this] { events_.RecordsClearClick(); }); });
+          [this] { deliver_([](CoreEvents& events) { events.RecordsClearClick(); }); });
 
   close_ = new QPushButton(QStringLiteral("閉じる(&X)"), this);
   close_->setObjectName(QStringLiteral("cmdX"));
@@ -79,13 +78,7 @@ RecordsDialogView::RecordsDialogView(CoreEvents& events, std::function<void()> a
 
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this,
-          [this] { Deliver([this] { events_.RecordsTimerTick(); }); });
-}
-
-template <typename Handler>
-void RecordsDialogView::Deliver(Handler&& handler) {
-  handler();
-  afterEvent_();
+          [this] { deliver_([](CoreEvents& events) { events.RecordsTimerTick(); }); });
 }
 
 void RecordsDialogView::Show(RecordsDialogModel& model) {
@@ -117,7 +110,7 @@ void RecordsDialogView::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
-  Deliver([this] { events_.RecordsDialogClosed(); });
+  deliver_([](CoreEvents& events) { events.RecordsDialogClosed(); });
 }
 
 void RecordsDialogView::keyPressEvent(QKeyEvent* event) {
