@@ -1,7 +1,11 @@
+// The fixture of the trainer's tests: a trainer after start-up on a fake platform.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
@@ -23,18 +27,18 @@ class TrainerTest : public ::testing::Test {
       trainer.MenuClick(MenuId::smRK);
     }
     trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
-    trainer.OptModeKeyDown(mode, 13);
+    trainer.OptModeKeyDown(mode, VK_RETURN);
   }
 
   // Strikes the key the guide asks for, with Shift held where it asks for Shift.
   void TypeExpected() {
     const bool shift = s.shiftExpected;
     if (shift) {
-      trainer.KeyDown(16);
+      trainer.KeyDown(VK_SHIFT);
     }
     trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
     if (shift) {
-      trainer.KeyUp(16);
+      trainer.KeyUp(VK_SHIFT);
     }
   }
 
@@ -43,6 +47,12 @@ class TrainerTest : public ::testing::Test {
   MainWindowModel& w = trainer.window;
   TrainerState& s = trainer.state;
 };
+
+// A table row's test is named after the row, so that a failure names the row at once.
+template <typename Case>
+std::string RowName(const ::testing::TestParamInfo<Case>& row) {
+  return row.param.name;
+}
 
 // The keyboard stands centred on the window, and every row is staggered by 1.35 key widths at
 // the middle.
