@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "data/key_codes.h"
 #include "data/key_table.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
+#include "support/row_name.h"
 
 namespace pelko::testing {
 
@@ -47,12 +46,6 @@ class TrainerTest : public ::testing::Test {
   MainWindowModel& w = trainer.window;
   TrainerState& s = trainer.state;
 };
-
-// A table row's test is named after the row, so that a failure names the row at once.
-template <typename Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 // The keyboard stands centred on the window, and every row is staggered by 1.35 key widths at
 // the middle.
