@@ -1,3 +1,4 @@
+// The advice dialog's Qt view.
 #include "app/advice_dialog_view.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// The advice dialog's Qt view: picture, speech balloon and OK button.
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// The main window's widgets, menus and key handling, synced from the model.
 #include "app/main_window.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// The main window: the widgets of the element model and the events they deliver.
 #pragma once
 
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// Conversions between the core's UTF-16 texts and QString.
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// The records dialog's Qt view.
 #include "app/records_dialog_view.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// The records dialog's Qt view: two frames of scores, a clear button and a countdown.
 #pragma once
 
 #include <QDialog>

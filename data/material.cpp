@@ -1,3 +1,4 @@
+// Parsing the compiled-in practice material into its table.
 #include "data/material.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// UTF-8 and UTF-16 conversion and decimal digits.
 #include "data/text.h"
 
 #include <cstdint>

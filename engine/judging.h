@@ -1,3 +1,4 @@
+// Judging the main window's key-downs and key-ups.
 #pragma once
 
 namespace pelko {

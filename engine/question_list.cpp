@@ -1,3 +1,4 @@
+// Drawing a run's questions from the material or the key table.
 #include "engine/question_list.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The life of a run: preparing, starting, stopping, finishing, timing out.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Measuring and scoring a run.
 #pragma once
 
 #include <string>

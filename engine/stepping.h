@@ -1,3 +1,4 @@
+// Moving a run from one expected key to the next.
 #pragma once
 
 namespace pelko {

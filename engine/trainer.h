@@ -1,3 +1,4 @@
+// The trainer: the main window's state, element model and event handlers.
 #pragma once
 
 #include "engine/core_events.h"

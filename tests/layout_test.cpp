@@ -1,3 +1,4 @@
+// Placing the elements and resizing the window.
 #include <gtest/gtest.h>
 
 #include <ostream>

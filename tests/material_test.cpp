@@ -1,3 +1,4 @@
+// The practice material as stored and as typed.
 #include "data/material.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Grades, the title bar and registering a name.
 #include "engine/name_registration.h"
 
 #include <gtest/gtest.h>

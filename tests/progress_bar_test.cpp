@@ -1,3 +1,4 @@
+// The progress bar's segments and colours.
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -1,3 +1,4 @@
+// Drawing the questions of every mode.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,3 +1,4 @@
+// The test oracle that spells readings in romaji.
 #include "support/romaji_rules.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Switching romaji spellings in the material and the menu.
 #include "data/romaji_variants.h"
 
 #include <gtest/gtest.h>

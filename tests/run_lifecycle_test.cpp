@@ -1,3 +1,4 @@
+// The states of a run, its texts and its timeout.
 #include <gtest/gtest.h>
 
 #include <ostream>

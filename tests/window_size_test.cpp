@@ -1,3 +1,4 @@
+// The display menu's size switches.
 #include "engine/display_menu.h"
 
 #include <gtest/gtest.h>

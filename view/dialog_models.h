@@ -1,3 +1,4 @@
+// The models of the two dialogs.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The main window's elements and menus as designed.
 #include "view/main_window_model.h"
 
 #include <string>

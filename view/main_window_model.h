@@ -1,3 +1,4 @@
+// The view: the main window's element model, which everything in view/ draws into.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The Qt layer on the offscreen platform: keys, menus, dialogs and syncing.
 #include <gtest/gtest.h>
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// The fake platform's message boxes and file.
 #include "support/fake_platform.h"
 
 namespace pelko::testing {

@@ -1,3 +1,4 @@
+// A platform under the test's control.
 #pragma once
 
 #include <deque>

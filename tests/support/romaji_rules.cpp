@@ -1,3 +1,4 @@
+// The romaji spelling rules the material's tests check against.
 #include "support/romaji_rules.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The romaji spelling rules: the test oracle for the material.
 #pragma once
 
 #include <string>
