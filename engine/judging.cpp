@@ -13,6 +13,7 @@
 #include "engine/scoring.h"
 #include "engine/stepping.h"
 #include "engine/trainer.h"
+#include "view/key_guide.h"
 
 namespace pelko {
 
@@ -79,19 +80,6 @@ bool SingleNAccepted(Trainer& t, int keyCode) {
 std::size_t QuestionIndex(const TrainerState& s) {
   return static_cast<std::size_t>(SingleCharacterMode(s.kanaInput, s.modeIndex) ? s.charPos
                                                                                 : s.questionNo);
-}
-
-void MarkLitLabelsRed(MainWindowModel& w) {
-  const auto mark = [](auto& labels) {
-    for (Element& e : labels) {
-      if (e.backColor == colors::kBlue) {
-        e.backColor = colors::kRed;
-      }
-    }
-  };
-  mark(w.lK);
-  mark(w.rK);
-  mark(w.lblShift);
 }
 
 // Counts one error; the 100th stops the run.

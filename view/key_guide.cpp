@@ -9,14 +9,15 @@ namespace {
 
 constexpr Color kRestKey = colors::kSilver;
 constexpr Color kRestShift = Color::Rgb(0xFFFFC0);
-constexpr Color kEnterBack = colors::kBlue;
+// A label is lit exactly when its background is this blue.
+constexpr Color kLit = colors::kBlue;
 // Assigned from a string object rather than a literal: GCC 12 at -O2 takes the literal's
 // replace path for a false -Wrestrict.
 const std::u16string kLittleFinger = u"小";
 
 void Light(Element& box, std::u16string_view caption) {
   box.caption = caption;
-  box.backColor = colors::kBlue;
+  box.backColor = kLit;
   box.foreColor = colors::kWhite;
 }
 
@@ -105,7 +106,7 @@ void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view cap
               std::u16string_view fingerName) {
   if (place.thumb) {
     SetPair(w.lblLfin, u"親");
-    w.lK[8].backColor = colors::kBlue;
+    w.lK[8].backColor = kLit;
     w.lK[8].visible = true;
     return;
   }
@@ -148,6 +149,19 @@ void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view cap
   }
 }
 
+void MarkLitLabelsRed(MainWindowModel& w) {
+  const auto mark = [](auto& labels) {
+    for (Element& e : labels) {
+      if (e.backColor == kLit) {
+        e.backColor = colors::kRed;
+      }
+    }
+  };
+  mark(w.lK);
+  mark(w.rK);
+  mark(w.lblShift);
+}
+
 void ShowEnterPrompt(MainWindowModel& w) {
   ShowLittleFingerHome(w);
   for (int i = 4; i <= 7; ++i) {
@@ -159,7 +173,7 @@ void ShowEnterPrompt(MainWindowModel& w) {
   w.lblStatus.caption.clear();
   Element& enter = w.rK[12];
   enter.foreColor = colors::kWhite;
-  enter.backColor = kEnterBack;
+  enter.backColor = kLit;
   enter.caption = u"En";
   enter.visible = true;
   for (Element& name : w.lblKoyubi) {

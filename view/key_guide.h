@@ -21,6 +21,8 @@ void RestKeyGuide(MainWindowModel& w, std::u16string_view defaultMessage);
 // Lights the key at `place`, captioned with `caption`, and names the finger `fingerName`.
 void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view caption,
               std::u16string_view fingerName);
+// A wrong key: every lit label turns red.
+void MarkLitLabelsRed(MainWindowModel& w);
 // The Enter key and the little finger's keys around it; the display line is the caller's.
 void ShowEnterPrompt(MainWindowModel& w);
 
