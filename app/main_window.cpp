@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/advice_dialog_view.h"

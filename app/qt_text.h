@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "view/element_model.h"
 

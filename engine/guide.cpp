@@ -1,6 +1,8 @@
 // The run's key guide and progress bar: what the run decides, drawn by the view.
 #include "engine/guide.h"
 
+#include <string_view>
+
 #include "data/key_table.h"
 #include "data/modes.h"
 #include "engine/trainer.h"

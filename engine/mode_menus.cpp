@@ -1,6 +1,8 @@
 // The input-method, spelling and mode menus and the mode buttons.
 #include "engine/mode_menus.h"
 
+#include <cstdint>
+
 #include "data/modes.h"
 #include "data/romaji_variants.h"
 #include "engine/name_registration.h"

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/run_lifecycle.h"
 #include "engine/trainer.h"

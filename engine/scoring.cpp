@@ -2,6 +2,7 @@
 #include "engine/scoring.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>

@@ -1,6 +1,10 @@
 // The settings file applied to the trainer at start-up and written from it at exit.
 #include "engine/settings.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "data/modes.h"
 #include "engine/display_menu.h"
 #include "engine/mode_menus.h"

@@ -1,7 +1,9 @@
 // Moving a run from one expected key to the next.
 #include "engine/stepping.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/key_table.h"
 #include "data/modes.h"

@@ -1,6 +1,9 @@
 // The main window's event handlers, each handing its event to the subsystem it concerns.
 #include "engine/trainer.h"
 
+#include <optional>
+#include <string>
+
 #include "data/key_codes.h"
 #include "data/material.h"
 #include "data/modes.h"

@@ -1,6 +1,8 @@
 // The trainer: the main window's state, element model and event handlers.
 #pragma once
 
+#include <string>
+
 #include "engine/core_events.h"
 #include "engine/platform.h"
 #include "engine/trainer_state.h"

@@ -2,6 +2,7 @@
 #include "view/main_window_model.h"
 
 #include <string>
+#include <utility>
 
 namespace pelko {
 
