@@ -1,4 +1,4 @@
-// The key table: every keystroke the trainer asks for, and what its position code says.
+// data/, the core's bottom layer: key table, material, modes, spellings, key codes, texts.
 #pragma once
 
 #include <array>

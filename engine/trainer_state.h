@@ -1,4 +1,4 @@
-// The engine: the trainer's state, every decision of a run, and the handlers the window calls.
+// engine/, the core's top layer: the trainer's state, every decision, the event handlers.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The help menu's texts.
+// help/, above view/: the help menu's texts.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// The settings-and-records file: its items as read, and its text as written.
+// records/, above view/: settings file, title-bar text, the dialogs' logic, on plain values.
 #pragma once
 
 #include <array>

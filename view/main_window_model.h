@@ -1,4 +1,4 @@
-// The view: the main window's element model, which everything in view/ draws into.
+// view/, above data/: the main window's element model and what draws into it.
 #pragma once
 
 #include <array>
