@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "view/element_model.h"
+
 namespace pelko {
 
 inline constexpr int kGirlPicture = 0;
@@ -31,5 +33,18 @@ struct RecordsDialogModel {
   bool raiseRequest = false;
   bool focusCloseRequest = false;
 };
+
+// The records dialog as designed: its client size and font, and the places, fonts and
+// captions of its parts. The texts that change while it is open are in the model above.
+struct RecordsDialogDesign {
+  Element form;                   // the dialog itself: its size and font
+  std::array<Element, 2> Frame1;  // romaji input, then kana input
+  std::array<Element, 12> lblRM;  // inside their frame, in the order of the model's modeNames
+  std::array<Element, 12> lblS;   // inside their frame, in the order of the model's scores
+  Element lblTm;
+  Element cmdCl;
+  Element cmdX;
+};
+const RecordsDialogDesign& RecordsDialogLayout();
 
 }  // namespace pelko
