@@ -124,6 +124,16 @@ void MainWindow::Deliver(Handler&& handler) {
 }
 
 void MainWindow::Sync() {
+  SyncWindow();
+  SyncElements();
+  SyncMenus();
+  SyncBackground();
+  SyncTimer();
+  SyncDialogs();
+  SyncFocus();
+}
+
+void MainWindow::SyncWindow() {
   const WindowProps& win = model_.window;
   const QString title = ToQString(win.caption);
   if (windowTitle() != title) {
@@ -136,14 +146,18 @@ void MainWindow::Sync() {
   if (this->size() != size) {
     resize(size);
   }
+}
 
+void MainWindow::SyncElements() {
   for (ElementView& v : views_) {
     if (!(v.shown == *v.element)) {
       ApplyElement(v.widget, v.shown, *v.element, false);
       v.shown = *v.element;
     }
   }
+}
 
+void MainWindow::SyncMenus() {
   for (MenuView& v : menuViews_) {
     const MenuItem& item = *v.item;
     if (v.shown.caption != item.caption) {
@@ -160,12 +174,16 @@ void MainWindow::Sync() {
       v.shown.checked = item.checked;
     }
   }
+}
 
+void MainWindow::SyncBackground() {
   if (model_.background != shownBackground_) {
     shownBackground_ = model_.background;
     background_->SetRects(shownBackground_);
   }
+}
 
+void MainWindow::SyncTimer() {
   const TimerModel& t = model_.Timer1;
   if (timer1_.interval() != t.intervalMs) {
     timer1_.setInterval(t.intervalMs);
@@ -175,9 +193,9 @@ void MainWindow::Sync() {
   } else if (!t.enabled && timer1_.isActive()) {
     timer1_.stop();
   }
+}
 
-  SyncDialogs();
-
+void MainWindow::SyncFocus() {
   switch (std::exchange(model_.focusRequest, FocusTarget::None)) {
     case FocusTarget::SelectedModeButton:
       if (isVisible()) {
