@@ -37,13 +37,10 @@ int RowForCharacter(const TrainerState& s, int pos) {
 
 // Mode 2 practises the index fingers and the right little finger: keys of the middle and ring
 // fingers and the unshifted keys of the left little finger come up only half as often.
-bool ThinnedOut(std::u16string_view code) {
-  if (code.size() < 3) {
-    return false;
-  }
-  const char16_t finger = code[code.size() - 2];
-  const char16_t hand = code.front();
-  return finger == u'n' || finger == u'y' || (finger == u'k' && hand == u'l');
+bool ThinnedOut(const KeyRow& row) {
+  const KeyPlace place = PlaceOf(row);
+  return place.finger == u'n' || place.finger == u'y' ||
+         (place.finger == u'k' && place.hand == u'l' && !place.shift);
 }
 
 // The question's Enter is due: the guide shows the Enter key and the run expects row 0.
@@ -69,7 +66,7 @@ void NextKanaChar(Trainer& t) {
   if (FingerDrillMode(s.kanaInput, s.modeIndex)) {
     // Drawn for every question, so the sequence of draws does not depend on the keys.
     const float r = t.platform.NextRandom();
-    if (ThinnedOut(row.positionCode) && r < 0.5f) {
+    if (ThinnedOut(row) && r < 0.5f) {
       NextStep(t);
       return;
     }
