@@ -1,3 +1,4 @@
+// The advice dialog's Qt view.
 #include "app/advice_dialog_view.h"
 
 #include <QCloseEvent>
@@ -9,7 +10,6 @@
 
 #include "app/element_widgets.h"
 #include "app/qt_text.h"
-#include "engine/core_events.h"
 
 namespace pelko {
 
@@ -19,11 +19,10 @@ constexpr int kSmallestMessagePixels = 10;
 
 }  // namespace
 
-AdviceDialogView::AdviceDialogView(CoreEvents& events, std::function<void()> afterEvent)
+AdviceDialogView::AdviceDialogView(DeliverEvent deliver)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      events_(events),
-      afterEvent_(std::move(afterEvent)) {
+      deliver_(std::move(deliver)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFont(DesignFont(u"MS UI Gothic", 9));
   setFixedSize(TwipsToPixels(3690), TwipsToPixels(1425));
@@ -84,8 +83,7 @@ void AdviceDialogView::FitMessage(const QString& text) {
 
 void AdviceDialogView::mouseMoveEvent(QMouseEvent* event) {
   QDialog::mouseMoveEvent(event);
-  events_.AdviceMouseMove();
-  afterEvent_();
+  deliver_([](CoreEvents& events) { events.AdviceMouseMove(); });
 }
 
 void AdviceDialogView::closeEvent(QCloseEvent* event) {
@@ -94,8 +92,7 @@ void AdviceDialogView::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
-  events_.AdviceDialogClosed();
-  afterEvent_();
+  deliver_([](CoreEvents& events) { events.AdviceDialogClosed(); });
 }
 
 void AdviceDialogView::keyPressEvent(QKeyEvent* event) {

@@ -1,23 +1,21 @@
+// The advice dialog's Qt view: picture, speech balloon and OK button.
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
+#include "app/event_delivery.h"
 #include "view/dialog_models.h"
 
 class QLabel;
 
 namespace pelko {
 
-class CoreEvents;
-
 // The advice dialog: the girl's or the rabbit's picture and a message in a speech balloon.
 // It is a window of its own rather than a child of the main window, which stays disabled
 // while the dialog is open.
 class AdviceDialogView : public QDialog {
  public:
-  // afterEvent brings the widgets in line with the model after each event handed to the core.
-  AdviceDialogView(CoreEvents& events, std::function<void()> afterEvent);
+  explicit AdviceDialogView(DeliverEvent deliver);
 
   void Show(const AdviceDialogModel& model);
 
@@ -30,8 +28,7 @@ class AdviceDialogView : public QDialog {
  private:
   void FitMessage(const QString& text);
 
-  CoreEvents& events_;
-  std::function<void()> afterEvent_;
+  DeliverEvent deliver_;
   QLabel* picture_ = nullptr;
   QLabel* message_ = nullptr;
   AdviceDialogModel shown_;

@@ -1,16 +1,13 @@
+// Qt key events to the Windows virtual-key codes the core judges.
 #pragma once
 
 #include <cstdint>
 
+#include "data/key_codes.h"
+
 class QKeyEvent;
 
 namespace pelko {
-
-// Any code the key table does not hold: such keys are judged wrong, never ignored.
-inline constexpr int kUnmappedKey = 255;
-inline constexpr int kShiftKey = 16;
-// What Windows reports while an input method processes a key.
-inline constexpr int kImeProcessKey = 229;
 
 // The Windows virtual-key code of a physical key on a JIS keyboard, by its Linux evdev code.
 int VirtualKeyFromEvdev(std::uint32_t evdev);

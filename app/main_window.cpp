@@ -1,3 +1,4 @@
+// The main window's widgets, menus and key handling, synced from the model.
 #include "app/main_window.h"
 
 #include <QAction>
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "app/advice_dialog_view.h"
 #include "app/element_widgets.h"
@@ -125,6 +128,16 @@ void MainWindow::Deliver(Handler&& handler) {
 }
 
 void MainWindow::Sync() {
+  SyncWindow();
+  SyncElements();
+  SyncMenus();
+  SyncBackground();
+  SyncTimer();
+  SyncDialogs();
+  SyncFocus();
+}
+
+void MainWindow::SyncWindow() {
   const WindowProps& win = model_.window;
   const QString title = ToQString(win.caption);
   if (windowTitle() != title) {
@@ -137,14 +150,18 @@ void MainWindow::Sync() {
   if (this->size() != size) {
     resize(size);
   }
+}
 
+void MainWindow::SyncElements() {
   for (ElementView& v : views_) {
     if (!(v.shown == *v.element)) {
       ApplyElement(v.widget, v.shown, *v.element, false);
       v.shown = *v.element;
     }
   }
+}
 
+void MainWindow::SyncMenus() {
   for (MenuView& v : menuViews_) {
     const MenuItem& item = *v.item;
     if (v.shown.caption != item.caption) {
@@ -161,12 +178,16 @@ void MainWindow::Sync() {
       v.shown.checked = item.checked;
     }
   }
+}
 
+void MainWindow::SyncBackground() {
   if (model_.background != shownBackground_) {
     shownBackground_ = model_.background;
     background_->SetRects(shownBackground_);
   }
+}
 
+void MainWindow::SyncTimer() {
   const TimerModel& t = model_.Timer1;
   if (timer1_.interval() != t.intervalMs) {
     timer1_.setInterval(t.intervalMs);
@@ -176,9 +197,9 @@ void MainWindow::Sync() {
   } else if (!t.enabled && timer1_.isActive()) {
     timer1_.stop();
   }
+}
 
-  SyncDialogs();
-
+void MainWindow::SyncFocus() {
   switch (std::exchange(model_.focusRequest, FocusTarget::None)) {
     case FocusTarget::SelectedModeButton:
       if (isVisible()) {
@@ -229,13 +250,13 @@ void SyncDialog(std::unique_ptr<View>& view, std::optional<Model>& model, QWidge
 }  // namespace
 
 void MainWindow::SyncDialogs() {
-  const auto sync = [this] { Sync(); };
-  SyncDialog<AdviceDialogView>(adviceDialog_, model_.adviceDialog, this, [this, sync] {
-    return std::make_unique<AdviceDialogView>(events_, sync);
-  });
-  SyncDialog<RecordsDialogView>(recordsDialog_, model_.recordsDialog, this, [this, sync] {
-    return std::make_unique<RecordsDialogView>(events_, sync);
-  });
+  const DeliverEvent deliver = [this](const std::function<void(CoreEvents&)>& handler) {
+    Deliver([this, &handler] { handler(events_); });
+  };
+  SyncDialog<AdviceDialogView>(adviceDialog_, model_.adviceDialog, this,
+                               [deliver] { return std::make_unique<AdviceDialogView>(deliver); });
+  SyncDialog<RecordsDialogView>(recordsDialog_, model_.recordsDialog, this,
+                                [deliver] { return std::make_unique<RecordsDialogView>(deliver); });
 }
 
 QWidget* MainWindow::WidgetOf(const Element& element) const {
@@ -299,14 +320,14 @@ void MainWindow::PassOnShiftRelease(QWidget* target, QKeyEvent* event) {
   QWidget* focus = QApplication::focusWidget();
   const bool firstReceiver = focus == nullptr || target == focus || !target->isAncestorOf(focus);
   if (firstReceiver && !event->isAutoRepeat() &&
-      VirtualKeyFor(*event, scanCodesAreXkb_) == kShiftKey) {
-    Deliver([this] { events_.KeyUp(kShiftKey); });
+      VirtualKeyFor(*event, scanCodesAreXkb_) == VK_SHIFT) {
+    Deliver([this] { events_.KeyUp(VK_SHIFT); });
   }
 }
 
 bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
   const int code = VirtualKeyFor(*event, scanCodesAreXkb_);
-  if (code == 'W' && (event->modifiers() & Qt::ControlModifier)) {
+  if (code == VK_W && (event->modifiers() & Qt::ControlModifier)) {
     return false;  // quitting is the menu's shortcut, in every state
   }
   QWidget* focus = QApplication::focusWidget();
@@ -315,9 +336,9 @@ bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
   if (ownKeys) {
     // The mode buttons and the name box have key handling of their own; access keys and
     // arrows keep working there.
-    if (event->type() == QEvent::KeyPress && code == 13) {
+    if (event->type() == QEvent::KeyPress && code == VK_RETURN) {
       if (modeButton >= 0) {
-        Deliver([this, modeButton] { events_.OptModeKeyDown(modeButton, 13); });
+        Deliver([this, modeButton] { events_.OptModeKeyDown(modeButton, VK_RETURN); });
       } else {
         const std::u16string text = ToU16String(static_cast<QLineEdit*>(focus)->text());
         Deliver([this, &text] { events_.NameBoxEnter(text); });
@@ -342,7 +363,7 @@ bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
       Deliver([this, code] { events_.KeyDown(code); });
       return true;
     case QEvent::KeyRelease:
-      if (!event->isAutoRepeat() && code != kShiftKey) {
+      if (!event->isAutoRepeat() && code != VK_SHIFT) {
         Deliver([this, code] { events_.KeyUp(code); });
       }
       return true;

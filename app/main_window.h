@@ -1,3 +1,4 @@
+// The main window: the widgets of the element model and the events they deliver.
 #pragma once
 
 #include <QMainWindow>
@@ -51,7 +52,15 @@ class MainWindow : public QMainWindow {
   // The window's size in the model leaves out the menu bar, as it leaves out the frame: the
   // desktop draws both at heights of its own, and the elements need the whole designed height.
   int MenuBarHeight() const;
+  // The parts of Sync, each bringing one kind of widget in line with the model.
+  void SyncWindow();
+  void SyncElements();
+  void SyncMenus();
+  void SyncBackground();
+  void SyncTimer();
   void SyncDialogs();
+  // Takes the model's focus request, and keeps the focus off hidden widgets.
+  void SyncFocus();
   void BuildElements();
   void BuildMenus();
   void AddMenuItems(QMenu* menu, MenuItem& parent);

@@ -1,8 +1,10 @@
+// Conversions between the core's UTF-16 texts and QString.
 #pragma once
 
 #include <QColor>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "view/element_model.h"
 

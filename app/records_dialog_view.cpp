@@ -1,3 +1,4 @@
+// The records dialog's Qt view.
 #include "app/records_dialog_view.h"
 
 #include <QCloseEvent>
@@ -5,87 +6,77 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "app/element_widgets.h"
 #include "app/qt_text.h"
-#include "engine/core_events.h"
 
 namespace pelko {
 
 namespace {
 
-// Row tops inside the frames: the romaji frame lists modes 0..5 downwards, the kana frame
-// upwards.
-constexpr std::array<double, 12> kRowTops = {480,  840,  1200, 1560, 1920, 2280,
-                                             2280, 1920, 1560, 1200, 840,  480};
+QRect PlaceOf(const Element& e) {
+  return TwipsRect(e.left, e.top, e.width, e.height);
+}
 
-QLabel* TransparentLabel(QWidget* parent, const QRect& place, const QFont& font,
-                         Qt::Alignment alignment) {
+QLabel* TransparentLabel(QWidget* parent, const Element& e) {
   auto* label = new QLabel(parent);
-  label->setGeometry(place);
-  label->setFont(font);
+  label->setGeometry(PlaceOf(e));
+  label->setFont(DesignFont(e));
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setAlignment((e.alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+                      Qt::AlignVCenter);
   return label;
+}
+
+QPushButton* Button(QWidget* parent, const Element& e, const char* name) {
+  auto* button = new QPushButton(ToQString(e.caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(PlaceOf(e));
+  button->setFont(DesignFont(e));
+  return button;
 }
 
 }  // namespace
 
-RecordsDialogView::RecordsDialogView(CoreEvents& events, std::function<void()> afterEvent)
+RecordsDialogView::RecordsDialogView(DeliverEvent deliver)
     : QDialog(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      events_(events),
-      afterEvent_(std::move(afterEvent)) {
-  const QFont dialogFont = DesignFont(u"MS UI Gothic", 12);
-  setFont(dialogFont);
-  setFixedSize(TwipsToPixels(5490), TwipsToPixels(3585));
+      deliver_(std::move(deliver)) {
+  const RecordsDialogDesign& design = RecordsDialogLayout();
+  setFont(DesignFont(design.form));
+  setFixedSize(TwipsToPixels(design.form.width), TwipsToPixels(design.form.height));
 
-  Element frameElement;
-  frameElement.kind = ElementKind::Frame;
   for (int frameIndex = 0; frameIndex < 2; ++frameIndex) {
+    const Element& frameElement = design.Frame1[frameIndex];
     auto* frame = static_cast<QGroupBox*>(CreateElementWidget(frameElement, this));
     frame->setObjectName(QStringLiteral("Frame1(%1)").arg(frameIndex));
-    frame->setTitle(frameIndex == 0 ? QStringLiteral("ローマ字入力") : QStringLiteral("かな入力"));
-    frame->setFont(DesignFont(u"MS UI Gothic", 14.25));
-    frame->setGeometry(TwipsRect(frameIndex == 0 ? 120 : 2880, 120, 2535, 2775));
+    frame->setTitle(ToQString(frameElement.caption));
+    frame->setFont(DesignFont(frameElement));
+    frame->setGeometry(PlaceOf(frameElement));
     for (int row = 0; row < 6; ++row) {
       const int i = frameIndex * 6 + row;
-      modeNames_[i] = TransparentLabel(frame, TwipsRect(120, kRowTops[i], 1815, 375), dialogFont,
-                                       Qt::AlignLeft);
-      scores_[i] = TransparentLabel(frame, TwipsRect(1920, kRowTops[i], 375, 375),
-                                    DesignFont(u"Arial", 12), Qt::AlignRight);
+      modeNames_[i] = TransparentLabel(frame, design.lblRM[i]);
+      scores_[i] = TransparentLabel(frame, design.lblS[i]);
     }
   }
 
-  countdown_ = TransparentLabel(this, TwipsRect(120, 3120, 615, 375), DesignFont(u"Arial", 12),
-                                Qt::AlignLeft);
+  countdown_ = TransparentLabel(this, design.lblTm);
   countdown_->setObjectName(QStringLiteral("lblTm"));
 
-  auto* clear = new QPushButton(QStringLiteral("記録のクリア(&C)"), this);
-  clear->setObjectName(QStringLiteral("cmdCl"));
-  clear->setGeometry(TwipsRect(2880, 3000, 1455, 495));
-  clear->setFont(DesignFont(u"MS UI Gothic", 9.75));
+  auto* clear = Button(this, design.cmdCl, "cmdCl");
   clear->setAutoDefault(false);
   connect(clear, &QPushButton::clicked, this,
-          [this] { Deliver([this] { events_.RecordsClearClick(); }); });
+          [this] { deliver_([](CoreEvents& events) { events.RecordsClearClick(); }); });
 
-  close_ = new QPushButton(QStringLiteral("閉じる(&X)"), this);
-  close_->setObjectName(QStringLiteral("cmdX"));
-  close_->setGeometry(TwipsRect(4440, 3000, 975, 495));
-  close_->setFont(DesignFont(u"MS UI Gothic", 9.75));
+  close_ = Button(this, design.cmdX, "cmdX");
   close_->setDefault(true);
   close_->setFocus();
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
 
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this,
-          [this] { Deliver([this] { events_.RecordsTimerTick(); }); });
-}
-
-template <typename Handler>
-void RecordsDialogView::Deliver(Handler&& handler) {
-  handler();
-  afterEvent_();
+          [this] { deliver_([](CoreEvents& events) { events.RecordsTimerTick(); }); });
 }
 
 void RecordsDialogView::Show(RecordsDialogModel& model) {
@@ -117,7 +108,7 @@ void RecordsDialogView::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
-  Deliver([this] { events_.RecordsDialogClosed(); });
+  deliver_([](CoreEvents& events) { events.RecordsDialogClosed(); });
 }
 
 void RecordsDialogView::keyPressEvent(QKeyEvent* event) {

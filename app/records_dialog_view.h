@@ -1,10 +1,11 @@
+// The records dialog's Qt view: two frames of scores, a clear button and a countdown.
 #pragma once
 
 #include <QDialog>
 #include <QTimer>
 #include <array>
-#include <functional>
 
+#include "app/event_delivery.h"
 #include "view/dialog_models.h"
 
 class QLabel;
@@ -12,14 +13,11 @@ class QPushButton;
 
 namespace pelko {
 
-class CoreEvents;
-
 // The records dialog: the best score of every mode in two frames, a clear button and a
 // countdown. A window of its own beside the main window, which stays usable.
 class RecordsDialogView : public QDialog {
  public:
-  // afterEvent brings the widgets in line with the model after each event handed to the core.
-  RecordsDialogView(CoreEvents& events, std::function<void()> afterEvent);
+  explicit RecordsDialogView(DeliverEvent deliver);
 
   void Show(RecordsDialogModel& model);
 
@@ -28,11 +26,7 @@ class RecordsDialogView : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  template <typename Handler>
-  void Deliver(Handler&& handler);
-
-  CoreEvents& events_;
-  std::function<void()> afterEvent_;
+  DeliverEvent deliver_;
   std::array<QLabel*, 12> modeNames_{};
   std::array<QLabel*, 12> scores_{};
   QLabel* countdown_ = nullptr;

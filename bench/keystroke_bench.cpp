@@ -11,8 +11,8 @@
 #include "app/key_mapping.h"
 #include "app/main_window.h"
 #include "data/key_table.h"
+#include "engine/display_menu.h"
 #include "engine/trainer.h"
-#include "view/window_size.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// The key table's rows and the lookups by character.
 #include "data/key_table.h"
 
 namespace pelko {
@@ -103,6 +104,19 @@ constexpr std::array<KeyRow, kKeyRowCount> kRows{{
     {u"", u"oo0", u" ", u" ", 32},       // 95
 }};
 
+int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') {
+    return c - u'0';
+  }
+  if (c >= u'a' && c <= u'f') {
+    return c - u'a' + 10;
+  }
+  if (c >= u'A' && c <= u'F') {
+    return c - u'A' + 10;
+  }
+  return 0;
+}
+
 int LastRowWith(char16_t c, int lastRow, std::u16string_view KeyRow::*column) {
   int found = -1;
   for (int row = 1; row <= lastRow; ++row) {
@@ -126,6 +140,23 @@ int LookupKanaRow(char16_t c) {
 
 int LookupRomajiRow(char16_t c) {
   return LastRowWith(c, 95, &KeyRow::typedChar);
+}
+
+KeyPlace PlaceOf(const KeyRow& row) {
+  std::u16string_view code = row.positionCode;
+  KeyPlace place;
+  if (!code.empty() && code.front() == u'o') {
+    place.thumb = true;
+    return place;
+  }
+  if (!code.empty() && code.front() == u's') {
+    place.shift = true;
+    code.remove_prefix(1);
+  }
+  place.slot = code.empty() ? 0 : HexDigit(code.back());
+  place.hand = code.size() > 0 ? code[0] : u'\0';
+  place.finger = code.size() > 1 ? code[1] : u'\0';
+  return place;
 }
 
 }  // namespace pelko

@@ -1,3 +1,4 @@
+// data/, the core's bottom layer: key table, material, modes, spellings, key codes, texts.
 #pragma once
 
 #include <array>
@@ -24,5 +25,26 @@ const std::array<KeyRow, kKeyRowCount>& KeyTable();
 // match, the last one wins ("E" gives 64, "\" gives the yen key's 62). -1 when none matches.
 int LookupKanaRow(char16_t c);
 int LookupRomajiRow(char16_t c);
+
+// The keys that start and end a run, by their fixed rows: は and お in kana input, S and E in
+// romaji input.
+constexpr int StartKeyRow(bool kanaInput) {
+  return kanaInput ? 26 : 20;
+}
+constexpr int EndKeyRow(bool kanaInput) {
+  return kanaInput ? 5 : 2;
+}
+
+// A row's position code read out: "s" first for Shift, then the hand (l, r), the finger (k
+// little, y ring, n middle, h index) and the key's slot in the guide as a hex digit. The
+// thumb's code starts with "o" and says no more.
+struct KeyPlace {
+  bool thumb = false;
+  bool shift = false;
+  char16_t hand = u'\0';
+  char16_t finger = u'\0';
+  int slot = 0;
+};
+KeyPlace PlaceOf(const KeyRow& row);
 
 }  // namespace pelko

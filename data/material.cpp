@@ -1,10 +1,11 @@
+// Parsing the compiled-in practice material into its table.
 #include "data/material.h"
 
 #include <charconv>
 #include <string_view>
 
 #include "data/material_data.h"
-#include "engine/text.h"
+#include "data/text.h"
 
 namespace pelko {
 

@@ -1,3 +1,4 @@
+// The practice material: words and sentences with their readings and romaji.
 #pragma once
 
 #include <array>

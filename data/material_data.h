@@ -1,3 +1,4 @@
+// The practice material's text as the build embeds it.
 #pragma once
 
 namespace pelko {

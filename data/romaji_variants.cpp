@@ -1,6 +1,5 @@
+// The spelling groups' captions and the rewriting of romaji between their spellings.
 #include "data/romaji_variants.h"
-
-#include "engine/trainer.h"
 
 #include <string_view>
 
@@ -17,7 +16,7 @@ struct SpellingGroup {
   std::u16string_view variantUnit;
 };
 
-constexpr std::array<SpellingGroup, 5> kGroups{{
+constexpr std::array<SpellingGroup, kSpellingGroupCount> kGroups{{
     {u"「しゃ、しゅ、しぇ、しょ」を ", u"sha, shu, she, sho", u"sya, syu, sye, syo", u" に変更(&A)",
      u"sh", u"sy"},
     {u"「じ」を ", u"ji", u"zi", u" に変更(&B)", u"ji", u"zi"},
@@ -91,21 +90,6 @@ void RewriteRomaji(MaterialTable& m, int index, bool variantOn) {
   for (int row = 301; row <= 531; ++row) {
     RewriteRow(m[row].romaji, index, variantOn);
   }
-}
-
-void ApplyRomajiVariants(Trainer& t, int which) {
-  const int first = which == 5 ? 0 : which;
-  const int last = which == 5 ? 4 : which;
-  for (int i = first; i <= last; ++i) {
-    const bool on = t.state.spellingSwitches[i];
-    t.window.ssmHenko[i].caption = HenkoCaption(i, on);
-    RewriteRomaji(t.state.material, i, on);
-  }
-}
-
-void ClickSsmHenko(Trainer& t, int index) {
-  t.state.spellingSwitches[index] = !t.state.spellingSwitches[index];
-  ApplyRomajiVariants(t, index);
 }
 
 }  // namespace pelko

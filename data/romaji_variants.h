@@ -1,3 +1,4 @@
+// The romaji spelling groups a learner may switch, and the rewriting of the material's romaji.
 #pragma once
 
 #include <array>
@@ -9,7 +10,8 @@ namespace pelko {
 
 // One switch per spelling group, 0..4: sha/sya, ji/zi, cha/tya, fu/hu, la/xa. False keeps the
 // stored spelling of the material, true practises the variant.
-using SpellingSwitches = std::array<bool, 5>;
+inline constexpr int kSpellingGroupCount = 5;
+using SpellingSwitches = std::array<bool, kSpellingGroupCount>;
 
 // The menu caption of switch `index`: it names the change that the next click will make.
 std::u16string HenkoCaption(int index, bool variantOn);
@@ -18,12 +20,5 @@ std::u16string HenkoCaption(int index, bool variantOn);
 // switch `index` now asks for. Each group converts back exactly, so two flips of one switch
 // restore the column.
 void RewriteRomaji(MaterialTable& m, int index, bool variantOn);
-
-class Trainer;
-
-// Brings switch `which` (0..4), or all five in order (5), into the menu captions and the
-// material's romaji.
-void ApplyRomajiVariants(Trainer& t, int which);
-void ClickSsmHenko(Trainer& t, int index);
 
 }  // namespace pelko

@@ -1,3 +1,4 @@
+// The events the Qt layer hands to the core.
 #pragma once
 
 #include <string>

@@ -1,41 +1,40 @@
+// Judging every key-down of the main window against the key the run expects.
 #include "engine/judging.h"
 
 #include <algorithm>
 #include <array>
 
+#include "data/key_codes.h"
 #include "data/key_table.h"
+#include "data/modes.h"
+#include "data/text.h"
 #include "engine/question_list.h"
 #include "engine/run_lifecycle.h"
 #include "engine/scoring.h"
 #include "engine/stepping.h"
-#include "engine/text.h"
 #include "engine/trainer.h"
+#include "view/key_guide.h"
 
 namespace pelko {
 
 namespace {
 
-constexpr int kShift = 16;
-constexpr int kEsc = 27;
-constexpr int kImeProcessKey = 229;
-constexpr int kKeyN = 78;
 constexpr int kErrorLimit = 100;
 
 // After a single n these keys cannot stand for the second n: a vowel, y or n itself would
 // spell a different kana.
-constexpr std::array<int, 7> kKeysAfterDoubleN = {65, 73, 85, 69, 79, 78, 89};
+constexpr std::array<int, 7> kKeysAfterDoubleN = {VK_A, VK_I, VK_U, VK_E, VK_O, VK_N, VK_Y};
 
 int StartKey(const TrainerState& s) {
-  return s.kanaInput ? 70 : 83;
+  return KeyTable()[StartKeyRow(s.kanaInput)].keyCode;
 }
 
 int EndKey(const TrainerState& s) {
-  return s.kanaInput ? 54 : 69;
+  return KeyTable()[EndKeyRow(s.kanaInput)].keyCode;
 }
 
 bool ShiftRow(int row) {
-  const std::u16string_view code = KeyTable()[row].positionCode;
-  return !code.empty() && code.front() == u's';
+  return PlaceOf(KeyTable()[row]).shift;
 }
 
 bool Matches(const TrainerState& s, int row, bool shiftExpected, int keyCode) {
@@ -48,7 +47,8 @@ void AcceptKey(Trainer& t) {
   if (s.expectedRow != 0) {
     ++s.touchCount;
   }
-  s.pendingN = !s.kanaInput && s.modeIndex >= 2 && KeyTable()[s.expectedRow].keyCode == kKeyN;
+  s.pendingN =
+      RomajiWordMode(s.kanaInput, s.modeIndex) && KeyTable()[s.expectedRow].keyCode == VK_N;
   NextStep(t);
 }
 
@@ -56,7 +56,8 @@ void AcceptKey(Trainer& t) {
 // keystroke was taken as the key after a skipped second n.
 bool SingleNAccepted(Trainer& t, int keyCode) {
   TrainerState& s = t.state;
-  if (s.kanaInput || s.modeIndex < 2 || !s.pendingN || KeyTable()[s.expectedRow].keyCode != kKeyN ||
+  if (!RomajiWordMode(s.kanaInput, s.modeIndex) || !s.pendingN ||
+      KeyTable()[s.expectedRow].keyCode != VK_N ||
       std::ranges::find(kKeysAfterDoubleN, keyCode) != kKeysAfterDoubleN.end()) {
     return false;
   }
@@ -77,21 +78,22 @@ bool SingleNAccepted(Trainer& t, int keyCode) {
 }
 
 std::size_t QuestionIndex(const TrainerState& s) {
-  const bool singleCharacter = s.kanaInput && s.modeIndex < 3;
-  return static_cast<std::size_t>(singleCharacter ? s.charPos : s.questionNo);
+  return static_cast<std::size_t>(SingleCharacterMode(s.kanaInput, s.modeIndex) ? s.charPos
+                                                                                : s.questionNo);
 }
 
-void MarkLitLabelsRed(MainWindowModel& w) {
-  const auto mark = [](auto& labels) {
-    for (Element& e : labels) {
-      if (e.backColor == colors::kBlue) {
-        e.backColor = colors::kRed;
-      }
-    }
-  };
-  mark(w.lK);
-  mark(w.rK);
-  mark(w.lblShift);
+// Counts one error; the 100th stops the run.
+void CountError(Trainer& t) {
+  TrainerState& s = t.state;
+  MainWindowModel& w = t.window;
+  s.keyErrorCounted = true;
+  ++s.errorCount;
+  w.lblMessage.caption = u"エラー: " + ToU16(s.errorCount) + u" 回";
+  if (s.errorCount == kErrorLimit) {
+    StopRun(t);
+    w.lblDisp.foreColor = Color::Rgb(0x800080);
+    w.lblDisp.caption = u"間違えすぎで強制終了です。";
+  }
 }
 
 void RejectKey(Trainer& t) {
@@ -132,12 +134,12 @@ void JudgeKeyDown(Trainer& t, int keyCode) {
   }
   w.lblMessage.foreColor = Color::ButtonFace();
   w.lblMessage.caption.clear();
-  if (keyCode == kEsc && w.smSuspend.enabled) {
+  if (keyCode == VK_ESCAPE && w.smSuspend.enabled) {
     StopRun(t);
     return;
   }
   s.keyActivity = true;
-  if (keyCode == kShift) {
+  if (keyCode == VK_SHIFT) {
     s.shiftHeld = true;
     return;
   }
@@ -152,21 +154,8 @@ void JudgeKeyDown(Trainer& t, int keyCode) {
 }
 
 void JudgeKeyUp(Trainer& t, int keyCode) {
-  if (keyCode == kShift) {
+  if (keyCode == VK_SHIFT) {
     t.state.shiftHeld = false;
-  }
-}
-
-void CountError(Trainer& t) {
-  TrainerState& s = t.state;
-  MainWindowModel& w = t.window;
-  s.keyErrorCounted = true;
-  ++s.errorCount;
-  w.lblMessage.caption = u"エラー: " + ToU16(s.errorCount) + u" 回";
-  if (s.errorCount == kErrorLimit) {
-    StopRun(t);
-    w.lblDisp.foreColor = Color::Rgb(0x800080);
-    w.lblDisp.caption = u"間違えすぎで強制終了です。";
   }
 }
 

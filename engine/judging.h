@@ -1,3 +1,4 @@
+// Judging the main window's key-downs and key-ups.
 #pragma once
 
 namespace pelko {
@@ -10,8 +11,5 @@ void JudgeKeyDown(Trainer& t, int keyCode);
 
 // Shift is tracked from its own key events only, never from an event's modifier flags.
 void JudgeKeyUp(Trainer& t, int keyCode);
-
-// Counts one error; the 100th stops the run.
-void CountError(Trainer& t);
 
 }  // namespace pelko

@@ -1,3 +1,4 @@
+// The platform seam: what only the platform can do for the core.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,9 @@
+// Drawing a run's questions from the material or the key table.
 #include "engine/question_list.h"
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/run_lifecycle.h"
 #include "engine/trainer.h"

@@ -1,3 +1,4 @@
+// Drawing a run's questions.
 #pragma once
 
 namespace pelko {

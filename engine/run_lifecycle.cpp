@@ -1,13 +1,15 @@
+// The life of a run: armed, started, stopped or finished, and timed out.
 #include "engine/run_lifecycle.h"
 
 #include <cstdint>
 #include <string_view>
 
+#include "data/key_table.h"
+#include "engine/guide.h"
 #include "engine/scoring.h"
 #include "engine/stepping.h"
 #include "engine/trainer.h"
 #include "view/key_guide.h"
-#include "view/progress_bar.h"
 
 namespace pelko {
 
@@ -15,48 +17,23 @@ namespace {
 
 constexpr Color kPromptGrey = colors::kGrey;
 
-// A key that starts or ends a run: its prompt and its fixed key table row.
-struct PromptKey {
-  std::u16string_view prompt;
-  std::int16_t row;
+// The prompts of the keys that start and end a run, in kana and in romaji input.
+struct Prompts {
+  std::u16string_view kana;
+  std::u16string_view romaji;
 };
+constexpr Prompts kStartPrompts{u"「は」を押すと始まります。", u"sキーを押すと始まります。"};
+constexpr Prompts kEndPrompts{u"「お」を押すと終わります。", u"eキーを押すと終わります。"};
 
-// は and お in kana input, S and E in romaji input.
-constexpr PromptKey kKanaStart{u"「は」を押すと始まります。", 26};
-constexpr PromptKey kRomajiStart{u"sキーを押すと始まります。", 20};
-constexpr PromptKey kKanaEnd{u"「お」を押すと終わります。", 5};
-constexpr PromptKey kRomajiEnd{u"eキーを押すと終わります。", 2};
-
-void ShowPromptKey(Trainer& t, const PromptKey& kana, const PromptKey& romaji) {
-  const PromptKey& key = t.state.kanaInput ? kana : romaji;
+void ShowPromptKey(Trainer& t, const Prompts& prompts, int row) {
+  const bool kana = t.state.kanaInput;
   t.window.lblDisp.foreColor = kPromptGrey;
-  t.window.lblDisp.caption = key.prompt;
-  t.state.expectedRow = key.row;
+  t.window.lblDisp.caption = kana ? prompts.kana : prompts.romaji;
+  t.state.expectedRow = static_cast<std::int16_t>(row);
 }
 constexpr Color kEnterPrompt = Color::Rgb(0xFF8080);
 
-}  // namespace
-
-void PrepareRun(Trainer& t) {
-  TrainerState& s = t.state;
-  MainWindowModel& w = t.window;
-  LockControls(t);
-  ShowKeyboard(t);
-  w.mWinSize.enabled = true;
-  s.touchCount = 0;
-  s.errorCount = 0;
-  s.charPos = 0;
-  s.questionNo = 0;
-  s.readingLen = 0;
-  s.keyErrorCounted = false;
-  s.pendingN = false;
-  ShowPromptKey(t, kKanaStart, kRomajiStart);
-  ResetKeyGuide(t);
-  InitProgressBar(t);
-  ShowKeyGuide(t);
-  s.startArmed = true;
-}
-
+// The mode panel goes and the status line turns into the run's right-aligned line.
 void LockControls(Trainer& t) {
   MainWindowModel& w = t.window;
   w.frMode.visible = false;
@@ -65,6 +42,28 @@ void LockControls(Trainer& t) {
   w.mMode.enabled = false;
   w.smStart.enabled = false;
   w.smRK.enabled = false;
+}
+
+}  // namespace
+
+void PrepareRun(Trainer& t) {
+  TrainerState& s = t.state;
+  MainWindowModel& w = t.window;
+  LockControls(t);
+  ShowKeyboard(w);
+  w.mWinSize.enabled = true;
+  s.touchCount = 0;
+  s.errorCount = 0;
+  s.charPos = 0;
+  s.questionNo = 0;
+  s.readingLen = 0;
+  s.keyErrorCounted = false;
+  s.pendingN = false;
+  ShowPromptKey(t, kStartPrompts, StartKeyRow(s.kanaInput));
+  ResetKeyGuide(t);
+  InitProgressBar(t);
+  ShowKeyGuide(t);
+  s.startArmed = true;
 }
 
 void UnlockControls(Trainer& t) {
@@ -103,7 +102,7 @@ void FinishRun(Trainer& t) {
   MainWindowModel& w = t.window;
   w.Timer1.enabled = false;
   MeasureRun(t);
-  ShowPromptKey(t, kKanaEnd, kRomajiEnd);
+  ShowPromptKey(t, kEndPrompts, EndKeyRow(s.kanaInput));
   ResetKeyGuide(t);
   ShowKeyGuide(t);
   w.lblMessage.caption = u"おつかれさまでした。";

@@ -1,3 +1,4 @@
+// The life of a run: preparing, starting, stopping, finishing, timing out.
 #pragma once
 
 #include <string_view>
@@ -9,8 +10,6 @@ class Trainer;
 // Arms a run: the mode controls are locked and the start key is lit.
 void PrepareRun(Trainer& t);
 
-// The mode panel goes and the status line turns into the run's right-aligned line.
-void LockControls(Trainer& t);
 // The mode panel comes back, with the keyboard focus on the selected mode.
 void UnlockControls(Trainer& t);
 

@@ -1,23 +1,25 @@
+// Measuring and scoring a run: rates, best scores, advice and the score line.
 #include "engine/scoring.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "data/modes.h"
+#include "data/text.h"
+#include "engine/dialogs.h"
+#include "engine/name_registration.h"
 #include "engine/run_lifecycle.h"
-#include "engine/text.h"
 #include "engine/trainer.h"
-#include "records/advice_dialog.h"
-#include "records/score_figures.h"
-#include "records/title_bar.h"
 #include "view/key_guide.h"
+#include "view/score_figures.h"
 
 namespace pelko {
 
 namespace {
 
-constexpr int kTestMode = 5;
 constexpr double kKanaFactor = 1.6;
 constexpr double kSecondsPerError = 2;
 
@@ -25,6 +27,19 @@ constexpr double kSecondsPerError = 2;
 // floating-point rounding mode does exactly that.
 std::int32_t RoundHalfEven(double value) {
   return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+// The score on the display line; the guide goes and the mode panel comes back.
+void ShowScore(Trainer& t) {
+  MainWindowModel& w = t.window;
+  w.lblDisp.foreColor = Color::Rgb(0x000080);
+  w.lblDisp.caption = u"今のスコア: " + ToU16(t.state.score);
+  if (t.state.sessionBestScore > 0) {
+    w.lblDisp.foreColor = colors::kRed;
+    w.lblMessage.caption = u"最高記録：" + ToU16(t.state.sessionBestScore);
+  }
+  HideKeyboard(w);
+  UnlockControls(t);
 }
 
 }  // namespace
@@ -103,14 +118,14 @@ void ScoreRun(Trainer& t) {
     if (s.kanaInput) {
       s.score = RoundHalfEven(s.score * kKanaFactor);
     }
-    std::int32_t& best = shared.BestScores[s.modeIndex][s.kanaInput ? 1 : 0];
+    std::int32_t& best = shared.BestScores[s.modeIndex][InputMethodIndex(s.kanaInput)];
     if (best < s.score) {
       best = s.score;
     }
     if (s.sessionBestScore < s.score && s.modeIndex == kTestMode) {
       s.sessionBestScore = s.score;
       shared.newBestFlag = true;
-      ShowScoreFigures(t, s.sessionBestScore);
+      ShowScoreFigures(t.window, s.sessionBestScore);
     }
   }
   shared.currentSpeed = s.touchRate;
@@ -131,18 +146,6 @@ void ScoreRun(Trainer& t) {
   }
   UpdateTitleBar(t);
   ShowScore(t);
-}
-
-void ShowScore(Trainer& t) {
-  MainWindowModel& w = t.window;
-  w.lblDisp.foreColor = Color::Rgb(0x000080);
-  w.lblDisp.caption = u"今のスコア: " + ToU16(t.state.score);
-  if (t.state.sessionBestScore > 0) {
-    w.lblDisp.foreColor = colors::kRed;
-    w.lblMessage.caption = u"最高記録：" + ToU16(t.state.sessionBestScore);
-  }
-  HideKeyboard(t);
-  UnlockControls(t);
 }
 
 }  // namespace pelko

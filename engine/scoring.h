@@ -1,3 +1,4 @@
+// Measuring and scoring a run.
 #pragma once
 
 #include <string>
@@ -18,8 +19,5 @@ std::u16string RecordLine(float touchRate, int errorCount);
 
 // The end key's (or the timeout's) scoring: best scores, advice values, title bar, ShowScore.
 void ScoreRun(Trainer& t);
-
-// The score on the display line; the guide goes and the mode panel comes back.
-void ShowScore(Trainer& t);
 
 }  // namespace pelko

@@ -1,28 +1,23 @@
+// Moving a run from one expected key to the next.
 #include "engine/stepping.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/key_table.h"
+#include "data/modes.h"
+#include "engine/guide.h"
 #include "engine/run_lifecycle.h"
 #include "engine/trainer.h"
 #include "view/key_guide.h"
-#include "view/progress_bar.h"
 
 namespace pelko {
 
 namespace {
 
-constexpr int kKanaMode2Positions = 50;
 constexpr int kFirstSmallKana = 47;
 constexpr int kLastSmallKana = 55;
-constexpr Color kEnterBack = colors::kBlue;
-// Assigned from a string object rather than a literal: GCC 12 at -O2 takes the literal's
-// replace path for a false -Wrestrict.
-const std::u16string kLittleFinger = u"小";
-
-bool SingleCharacterMode(const TrainerState& s) {
-  return s.kanaInput && s.modeIndex < 3;
-}
 
 const std::u16string& CurrentReading(const TrainerState& s) {
   const MaterialRow& row = s.material[s.questionList[s.questionNo]];
@@ -42,69 +37,36 @@ int RowForCharacter(const TrainerState& s, int pos) {
 
 // Mode 2 practises the index fingers and the right little finger: keys of the middle and ring
 // fingers and the unshifted keys of the left little finger come up only half as often.
-bool ThinnedOut(std::u16string_view code) {
-  if (code.size() < 3) {
-    return false;
-  }
-  const char16_t finger = code[code.size() - 2];
-  const char16_t hand = code.front();
-  return finger == u'n' || finger == u'y' || (finger == u'k' && hand == u'l');
+bool ThinnedOut(const KeyRow& row) {
+  const KeyPlace place = PlaceOf(row);
+  return place.finger == u'n' || place.finger == u'y' ||
+         (place.finger == u'k' && place.hand == u'l' && !place.shift);
 }
 
-void ShowEnterPrompt(Trainer& t) {
-  MainWindowModel& w = t.window;
-  TrainerState& s = t.state;
-  w.rK[5].backColor = colors::kSilver;
-  w.rK[1].backColor = colors::kWhite;
+// The question's Enter is due: the guide shows the Enter key and the run expects row 0.
+void PromptEnter(Trainer& t) {
   ShowQuestionText(t, u"Enter");
-  for (int i = 4; i <= 7; ++i) {
-    w.rK[i].visible = false;
-  }
-  w.rK[1].visible = true;
-  w.rK[5].visible = true;
-  w.rK[8].visible = true;
-  w.lblStatus.caption.clear();
-  Element& enter = w.rK[12];
-  enter.foreColor = colors::kWhite;
-  enter.backColor = kEnterBack;
-  enter.caption = u"En";
-  enter.visible = true;
-  for (Element& name : w.lblKoyubi) {
-    name.visible = true;
-    name.caption = kLittleFinger;
-  }
+  ShowEnterPrompt(t.window);
+  TrainerState& s = t.state;
   s.expectedRow = 0;
   s.enterPromptDue = false;
   s.judging = true;
 }
 
-}  // namespace
-
-void NextStep(Trainer& t) {
-  TrainerState& s = t.state;
-  ResetKeyGuide(t);
-  const std::int16_t p = s.charPos;
-  ++s.charPos;
-  if (!SingleCharacterMode(s)) {
-    NextKey(t);
-    return;
-  }
-  PaintProgressSegment(t, p);
-  NextKanaChar(t);
-}
-
+// The step of the single-character kana modes, where each question is one key table row.
 void NextKanaChar(Trainer& t) {
   TrainerState& s = t.state;
-  if (s.charPos > s.questionCount || (s.modeIndex == 2 && s.charPos > kKanaMode2Positions)) {
+  if (s.charPos > s.questionCount ||
+      (FingerDrillMode(s.kanaInput, s.modeIndex) && s.charPos > kKanaMode2Positions)) {
     FinishRun(t);
     return;
   }
   s.expectedRow = s.questionList[s.charPos];
   const KeyRow& row = KeyTable()[s.expectedRow];
-  if (s.modeIndex == 2) {
+  if (FingerDrillMode(s.kanaInput, s.modeIndex)) {
     // Drawn for every question, so the sequence of draws does not depend on the keys.
     const float r = t.platform.NextRandom();
-    if (ThinnedOut(row.positionCode) && r < 0.5f) {
+    if (ThinnedOut(row) && r < 0.5f) {
       NextStep(t);
       return;
     }
@@ -118,11 +80,12 @@ void NextKanaChar(Trainer& t) {
   s.judging = true;
 }
 
+// The step of every other mode, where a question's reading is typed one key per character.
 void NextKey(Trainer& t) {
   TrainerState& s = t.state;
   if (s.charPos > s.readingLen) {
     if (s.enterPromptDue) {
-      ShowEnterPrompt(t);
+      PromptEnter(t);
       return;
     }
     PaintProgressSegment(t, s.questionNo);
@@ -146,6 +109,21 @@ void NextKey(Trainer& t) {
     t.window.lblStatus.caption = CurrentReading(s).substr(static_cast<std::size_t>(s.charPos - 1));
   }
   s.judging = true;
+}
+
+}  // namespace
+
+void NextStep(Trainer& t) {
+  TrainerState& s = t.state;
+  ResetKeyGuide(t);
+  const std::int16_t p = s.charPos;
+  ++s.charPos;
+  if (!SingleCharacterMode(s.kanaInput, s.modeIndex)) {
+    NextKey(t);
+    return;
+  }
+  PaintProgressSegment(t, p);
+  NextKanaChar(t);
 }
 
 int FollowingRow(const Trainer& t) {

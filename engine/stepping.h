@@ -1,3 +1,4 @@
+// Moving a run from one expected key to the next.
 #pragma once
 
 namespace pelko {
@@ -7,11 +8,6 @@ class Trainer;
 // Moves the run to its next expected key: the next character, the Enter that closes a
 // question, the next question, or the end of the run.
 void NextStep(Trainer& t);
-
-// The step of the single-character kana modes, where each question is one key table row.
-void NextKanaChar(Trainer& t);
-// The step of every other mode, where a question's reading is typed one key per character.
-void NextKey(Trainer& t);
 
 // The key table row the next NextStep of a word or sentence will expect, found without
 // moving: row 0 when the question's Enter is due.

@@ -1,28 +1,39 @@
+// The main window's event handlers, each handing its event to the subsystem it concerns.
 #include "engine/trainer.h"
 
+#include <optional>
+#include <string>
+
+#include "data/key_codes.h"
 #include "data/material.h"
 #include "data/modes.h"
 #include "data/romaji_variants.h"
+#include "engine/dialogs.h"
+#include "engine/display_menu.h"
 #include "engine/judging.h"
+#include "engine/mode_menus.h"
+#include "engine/name_registration.h"
 #include "engine/run_lifecycle.h"
+#include "engine/settings.h"
 #include "help/help_texts.h"
 #include "records/advice_dialog.h"
-#include "records/name_registration.h"
-#include "records/records_dialog.h"
-#include "records/settings_file.h"
-#include "view/key_guide.h"
-#include "view/layout.h"
-#include "view/window_size.h"
 
 namespace pelko {
 
 namespace {
 
-constexpr int kEnterKey = 13;
-
 int IndexIn(MenuId id, MenuId first, int count) {
   const int index = static_cast<int>(id) - static_cast<int>(first);
   return (index >= 0 && index < count) ? index : -1;
+}
+
+// Shows the item's text in a message box with the information icon and an OK button.
+void ShowHelpBox(Platform& platform, MenuId item) {
+  const std::optional<HelpBox> box = HelpBoxFor(item);
+  if (!box) {
+    return;
+  }
+  platform.ShowMessageBox({.text = box->text, .title = box->title});
 }
 
 }  // namespace
@@ -37,7 +48,7 @@ void Trainer::Load() {
   }
   const LoadedSettings settings = LoadSettings(*this);
   TakeStartupMeasurements(*this);
-  state.modeIndex = 5;
+  state.modeIndex = kTestMode;
   state.defaultMessage = u"エラーは2秒のペナルティ";
   state.defaultStatus = u"Enterで開始　Escで中止　Ctrl+Wで終了　全角入力モードだと動かない";
   for (Element& key : window.lK) {
@@ -51,7 +62,7 @@ void Trainer::Load() {
   ApplyInputMethod(*this);
   // The key table is constant data; the material is filled now and only its romaji changes.
   state.material = LoadMaterial();
-  ApplyRomajiVariants(*this, 5);
+  ApplyRomajiVariants(*this, kSpellingGroupCount);
   window.focusRequest = FocusTarget::SelectedModeButton;
 }
 
@@ -74,14 +85,12 @@ void Trainer::OptModeClick(int index) {
     return;
   }
   // The window system has already moved the selection to the clicked button.
-  for (int i = 0; i < 6; ++i) {
-    window.optMode[i].selected = (i == index);
-  }
+  SelectModeButton(window, index);
   ClickOptMode(*this, index);
 }
 
 void Trainer::OptModeKeyDown(int, int keyCode) {
-  if (ended || keyCode != kEnterKey) {
+  if (ended || keyCode != VK_RETURN) {
     return;
   }
   PrepareRun(*this);
@@ -91,13 +100,13 @@ void Trainer::MenuClick(MenuId id) {
   if (ended) {
     return;
   }
-  if (const int mode = IndexIn(id, MenuId::smMode0, 6); mode >= 0) {
+  if (const int mode = IndexIn(id, MenuId::smMode0, kModeCount); mode >= 0) {
     ClickSmMode(*this, mode);
     // The arrow keys then move on from the mode just chosen.
     window.focusRequest = FocusTarget::SelectedModeButton;
     return;
   }
-  if (const int henko = IndexIn(id, MenuId::ssmHenko0, 5); henko >= 0) {
+  if (const int henko = IndexIn(id, MenuId::ssmHenko0, kSpellingGroupCount); henko >= 0) {
     ClickSsmHenko(*this, henko);
     return;
   }
@@ -133,7 +142,7 @@ void Trainer::MenuClick(MenuId id) {
     case MenuId::smProduct:
     case MenuId::smPorim:
     case MenuId::smFqa:
-      ShowHelpBox(*this, id);
+      ShowHelpBox(platform, id);
       break;
     case MenuId::smRecord:
       OpenRecordsDialog(*this);

@@ -1,4 +1,7 @@
+// The trainer: the main window's state, element model and event handlers.
 #pragma once
+
+#include <string>
 
 #include "engine/core_events.h"
 #include "engine/platform.h"

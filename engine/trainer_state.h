@@ -1,12 +1,13 @@
+// engine/, the core's top layer: the trainer's state, every decision, the event handlers.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/material.h"
-#include "view/element_model.h"
+#include "data/romaji_variants.h"
+#include "records/shared_values.h"
 
 namespace pelko {
 
@@ -20,7 +21,7 @@ struct TrainerState {
   float touchRate = 0;
   float penalisedRate = 0;
   MaterialTable material;
-  std::array<bool, 5> spellingSwitches{};
+  SpellingSwitches spellingSwitches{};
   std::int16_t charPos = 0;
   std::int16_t questionNo = 0;
   std::int16_t readingLen = 0;
@@ -55,23 +56,9 @@ struct TrainerState {
   std::u16string registeredName;
   bool keyActivity = false;
   std::u16string savedDisplayText;
-  Color segmentColor;
   float segmentTop = 0;
   float segmentWidth = 0;
   bool pendingN = false;
-};
-
-// Values the main window shares with the two dialogs, one instance for the program.
-struct SharedValues {
-  float previousSpeed = 0;
-  float previousErrorRate = 0;
-  float currentSpeed = 0;
-  float currentErrorRate = 0;
-  bool newBestFlag = false;
-  bool skipAdvice = false;
-  bool fingerOnly = false;
-  // Best score by mode 0..5 and input method (0 romaji, 1 kana).
-  std::array<std::array<std::int32_t, 2>, 6> BestScores{};
 };
 
 }  // namespace pelko

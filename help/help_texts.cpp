@@ -1,8 +1,8 @@
+// The fixed texts behind the help menu's items.
 #include "help/help_texts.h"
 
 #include <initializer_list>
-
-#include "engine/trainer.h"
+#include <string_view>
 
 namespace pelko {
 
@@ -149,14 +149,6 @@ std::optional<HelpBox> HelpBoxFor(MenuId item) {
     default:
       return std::nullopt;
   }
-}
-
-void ShowHelpBox(Trainer& t, MenuId item) {
-  const std::optional<HelpBox> box = HelpBoxFor(item);
-  if (!box) {
-    return;
-  }
-  t.platform.ShowMessageBox({.text = box->text, .title = box->title});
 }
 
 }  // namespace pelko

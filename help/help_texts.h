@@ -1,3 +1,4 @@
+// help/, above view/: the help menu's texts.
 #pragma once
 
 #include <optional>
@@ -7,8 +8,6 @@
 
 namespace pelko {
 
-class Trainer;
-
 struct HelpBox {
   std::u16string title;
   std::u16string text;  // line breaks are CR LF
@@ -16,8 +15,5 @@ struct HelpBox {
 
 // The fixed text behind an item of the help menu; nothing for any other item.
 std::optional<HelpBox> HelpBoxFor(MenuId item);
-
-// Shows the item's text in a message box with the information icon and an OK button.
-void ShowHelpBox(Trainer& t, MenuId item);
 
 }  // namespace pelko

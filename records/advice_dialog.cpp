@@ -1,9 +1,11 @@
+// The advice messages and the rules that choose one.
 #include "records/advice_dialog.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
-#include "engine/text.h"
-#include "engine/trainer.h"
+#include "data/text.h"
 
 namespace pelko {
 
@@ -116,8 +118,8 @@ int ChooseAdviceBase(const SharedValues& v, bool& girl) {
   return base;
 }
 
-AdviceDialogModel LoadAdviceDialog(const SharedValues& values, Platform& platform) {
-  const int luckyNumber = static_cast<int>(8 * platform.NextRandom()) + 1;
+AdviceDialogModel LoadAdviceDialog(const SharedValues& values, AdviceDraws draws) {
+  const int luckyNumber = static_cast<int>(8 * draws.lucky) + 1;
   const std::array<std::u16string, 31> messages = AdviceMessages(luckyNumber);
 
   AdviceDialogModel dialog;
@@ -125,7 +127,7 @@ AdviceDialogModel LoadAdviceDialog(const SharedValues& values, Platform& platfor
   const int base = ChooseAdviceBase(values, girl);
   // Halves go to the even neighbour, so the first and last message of a group come up half as
   // often as the three between them.
-  const float r = platform.NextRandom();
+  const float r = draws.message;
   dialog.adviceNumber =
       static_cast<int>(std::nearbyint(static_cast<float>(base) + r * 4.0f + 1.0f));
   dialog.pictureSlot = girl ? kGirlPicture : kRabbitPicture;
@@ -136,20 +138,9 @@ AdviceDialogModel LoadAdviceDialog(const SharedValues& values, Platform& platfor
   return dialog;
 }
 
-void OpenAdviceDialog(Trainer& t) {
-  t.window.adviceDialog = LoadAdviceDialog(t.shared, t.platform);
-}
-
 void AdviceMouseMove(AdviceDialogModel& dialog) {
   dialog.message =
       u"☆アドバイス☆\r\nこのウィンドウは Enterキーで消せるよ。\r\nネズミになんて触らないで。";
-}
-
-void CloseAdviceDialog(Trainer& t) {
-  t.window.adviceDialog.reset();
-  t.window.window.enabled = true;
-  // The run is over and the mode panel shown: Enter on the selected mode starts the next.
-  t.window.focusRequest = FocusTarget::SelectedModeButton;
 }
 
 }  // namespace pelko

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/text.h"
+#include "data/text.h"
 
 namespace pelko {
 

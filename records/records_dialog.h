@@ -1,17 +1,16 @@
+// The records dialog's logic: the best score of every mode and the countdown to closing.
 #pragma once
+
+#include "records/shared_values.h"
+#include "view/dialog_models.h"
 
 namespace pelko {
 
-class Trainer;
-
-// The Click of the records command: opens the dialog, or only brings it to the front when it
-// is open already (its countdown goes on, its scores are not refreshed).
-void OpenRecordsDialog(Trainer& t);
-// Every second: counts down, and closes the dialog at the 21st tick.
-void RecordsTimerTick(Trainer& t);
-// The Click of the clear button: asks, and on Yes sets every best score to 0 in memory.
-void ClickRecordsClear(Trainer& t);
-// However the dialog closes; its timer stops with it.
-void CloseRecordsDialog(Trainer& t);
+// The dialog as it opens: every mode's name and best score, its countdown running.
+RecordsDialogModel LoadRecordsDialog(const BestScoreTable& bestScores);
+// Brings the shown scores in line with `bestScores`.
+void ShowRecordScores(RecordsDialogModel& dialog, const BestScoreTable& bestScores);
+// One second of the countdown; false when its time is up and the dialog must close.
+bool CountDown(RecordsDialogModel& dialog);
 
 }  // namespace pelko

@@ -1,11 +1,11 @@
+// Reading and writing the settings-and-records file's items.
 #include "records/settings_file.h"
 
 #include <charconv>
+#include <utility>
 
 #include "data/modes.h"
-#include "engine/trainer.h"
 #include "records/cp932.h"
-#include "view/window_size.h"
 
 namespace pelko {
 
@@ -76,6 +76,56 @@ class ItemReader {
   std::size_t pos_ = 0;
 };
 
+bool EqualsIgnoringCase(std::u16string_view text, std::u16string_view word) {
+  if (text.size() != word.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    if (c >= u'a' && c <= u'z') {
+      c = static_cast<char16_t>(c - u'a' + u'A');
+    }
+    if (c != word[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Line(std::string& out, const std::string& item) {
+  out += item;
+  out += "\r\n";
+}
+
+std::string Boolean(bool value) {
+  return value ? "#TRUE#" : "#FALSE#";
+}
+
+}  // namespace
+
+LoadedSettings ParseSettings(std::string_view bytes, BestScoreTable& bestScores) {
+  LoadedSettings loaded;
+  ItemReader reader(bytes);
+  for (int i = 0; i < kItemCount; ++i) {
+    std::optional<HeldItem> item = reader.Next();
+    if (!item) {
+      return loaded;
+    }
+    if (i < kHeldItemCount) {
+      loaded.heldItems[i] = std::move(item);
+      continue;
+    }
+    const std::optional<std::int32_t> score = AsNumber(*item);
+    if (!score) {
+      return loaded;
+    }
+    const int method = i < kHeldItemCount + kModeCount ? 0 : 1;
+    bestScores[(i - kHeldItemCount) % kModeCount][method] = *score;
+  }
+  loaded.fileComplete = true;
+  return loaded;
+}
+
 std::optional<std::int32_t> AsNumber(const HeldItem& item) {
   if (item.quoted || item.text.empty()) {
     return std::nullopt;
@@ -100,23 +150,6 @@ std::optional<std::int32_t> AsNumber(const HeldItem& item) {
   return value;
 }
 
-bool EqualsIgnoringCase(std::u16string_view text, std::u16string_view word) {
-  if (text.size() != word.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if (c >= u'a' && c <= u'z') {
-      c = static_cast<char16_t>(c - u'a' + u'A');
-    }
-    if (c != word[i]) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// A slot that holds nothing counts as false; anything but a Boolean cannot be applied.
 std::optional<bool> AsBoolean(const std::optional<HeldItem>& item) {
   if (!item || (!item->quoted && item->text.empty())) {
     return false;
@@ -133,141 +166,24 @@ std::optional<bool> AsBoolean(const std::optional<HeldItem>& item) {
   return std::nullopt;
 }
 
-// Applies a size switch the way both operations expect: they only ever scale by two or a
-// half, so a saved "off" is applied by switching on and then off again.
-void ApplySavedSize(Trainer& t, bool& flag, bool saved, void (*apply)(Trainer&)) {
-  flag = saved;
-  if (!flag) {
-    flag = true;
-    apply(t);
-    flag = false;
-  }
-  apply(t);
-}
-
-void ApplyAnyFile(Trainer& t, const LoadedSettings& loaded) {
-  const std::optional<bool> kana = AsBoolean(loaded.heldItems[3]);
-  if (!kana) {
-    return;
-  }
-  t.state.kanaInput = *kana;
-  for (int i = 0; i < 5; ++i) {
-    const std::optional<bool> on = AsBoolean(loaded.heldItems[4 + i]);
-    if (!on) {
-      return;
-    }
-    t.state.spellingSwitches[i] = *on;
-  }
-  const std::optional<HeldItem>& name = loaded.heldItems[9];
-  // The name is stored between quotes without escaping; one holding a quote would damage
-  // the file at the next write.
-  if (name && name->text.find(u'"') != std::u16string::npos) {
-    return;
-  }
-  t.state.registeredName = name ? name->text : std::u16string();
-}
-
-void Line(std::string& out, const std::string& item) {
-  out += item;
-  out += "\r\n";
-}
-
-std::string Boolean(bool value) {
-  return value ? "#TRUE#" : "#FALSE#";
-}
-
-}  // namespace
-
-LoadedSettings ParseSettings(std::string_view bytes,
-                             std::array<std::array<std::int32_t, 2>, 6>& bestScores) {
-  LoadedSettings loaded;
-  ItemReader reader(bytes);
-  for (int i = 0; i < kItemCount; ++i) {
-    std::optional<HeldItem> item = reader.Next();
-    if (!item) {
-      return loaded;
-    }
-    if (i < kHeldItemCount) {
-      loaded.heldItems[i] = std::move(item);
-      continue;
-    }
-    const std::optional<std::int32_t> score = AsNumber(*item);
-    if (!score) {
-      return loaded;
-    }
-    const int method = i < 16 ? 0 : 1;
-    bestScores[(i - 10) % 6][method] = *score;
-  }
-  loaded.fileComplete = true;
-  return loaded;
-}
-
-LoadedSettings LoadSettings(Trainer& t) {
-  const std::optional<std::string> bytes = t.platform.ReadSettingsFile();
-  if (!bytes) {
-    return {};
-  }
-  return ParseSettings(*bytes, t.shared.BestScores);
-}
-
-void ApplySettings(Trainer& t, const LoadedSettings& loaded) {
-  if (loaded.fileComplete) {
-    const std::optional<HeldItem>& modeItem = loaded.heldItems[0];
-    const std::optional<std::int32_t> mode =
-        modeItem ? AsNumber(*modeItem) : std::optional<std::int32_t>();
-    if (!mode || *mode < 0 || *mode > 5) {
-      return;
-    }
-    for (int i = 0; i < 6; ++i) {
-      t.window.optMode[i].selected = (i == *mode);
-    }
-    ClickOptMode(t, *mode);
-    // A size flag is set only together with its size operation: a flag without it would make
-    // the next toggle scale the elements the wrong way.
-    const std::optional<bool> window = AsBoolean(loaded.heldItems[1]);
-    if (!window) {
-      return;
-    }
-    ApplySavedSize(t, t.state.windowEnlarged, *window, ApplyWindowSize);
-    const std::optional<bool> keys = AsBoolean(loaded.heldItems[2]);
-    if (!keys) {
-      return;
-    }
-    ApplySavedSize(t, t.state.keyDisplayEnlarged, *keys, ApplyKeyDisplaySize);
-  }
-  ApplyAnyFile(t, loaded);
-}
-
-std::string SettingsFileText(const Trainer& t) {
-  const TrainerState& s = t.state;
+std::string SettingsFileText(const SavedSettings& saved) {
   std::string out;
-  Line(out, std::to_string(s.modeIndex));
-  Line(out, Boolean(s.windowEnlarged));
-  Line(out, Boolean(s.keyDisplayEnlarged));
-  Line(out, Boolean(s.kanaInput));
-  for (bool on : s.spellingSwitches) {
+  Line(out, std::to_string(saved.modeIndex));
+  Line(out, Boolean(saved.windowEnlarged));
+  Line(out, Boolean(saved.keyDisplayEnlarged));
+  Line(out, Boolean(saved.kanaInput));
+  for (bool on : saved.spellingSwitches) {
     Line(out, Boolean(on));
   }
   out += '"';
-  out += ToCp932(s.registeredName);
+  out += ToCp932(saved.registeredName);
   Line(out, "\"");
   for (int method = 0; method < 2; ++method) {
-    for (int mode = 0; mode < 6; ++mode) {
-      Line(out, std::to_string(t.shared.BestScores[mode][method]));
+    for (int mode = 0; mode < kModeCount; ++mode) {
+      Line(out, std::to_string(saved.bestScores[mode][method]));
     }
   }
   return out;
-}
-
-void SaveSettings(Trainer& t) {
-  t.window.Timer1.enabled = false;
-  if (t.platform.WriteSettingsFile(SettingsFileText(t))) {
-    return;
-  }
-  t.platform.ShowMessageBox({.text = u"設定・記録をバックアップできませんでした。",
-                             .title = u"書込エラー",
-                             .icon = MessageIcon::Critical});
-  t.EndProgram();
 }
 
 }  // namespace pelko

@@ -1,3 +1,4 @@
+// records/, above view/: settings file, title-bar text, the dialogs' logic, on plain values.
 #pragma once
 
 #include <array>
@@ -6,9 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace pelko {
+#include "data/romaji_variants.h"
+#include "records/shared_values.h"
 
-class Trainer;
+namespace pelko {
 
 // One of the first ten items as read, before it is converted: the file does not say what a
 // value means, only where it stands.
@@ -25,22 +27,27 @@ struct LoadedSettings {
 
 // Reads items from the file's bytes into the held items and the best scores. Reading stops at
 // the first item that cannot be read; what came before it is kept. Survives any bytes.
-LoadedSettings ParseSettings(std::string_view bytes,
-                             std::array<std::array<std::int32_t, 2>, 6>& bestScores);
+LoadedSettings ParseSettings(std::string_view bytes, BestScoreTable& bestScores);
 
-// Start-up: reads the file if there is one. Never reports an error.
-LoadedSettings LoadSettings(Trainer& t);
+// A held item as a whole number; nothing when it is not one.
+std::optional<std::int32_t> AsNumber(const HeldItem& item);
+// A held item as a Boolean: a slot that holds nothing counts as false; nothing when the item is
+// anything but a Boolean.
+std::optional<bool> AsBoolean(const std::optional<HeldItem>& item);
 
-// Start-up: applies what was read. Mode and sizes come only from a complete file; applying
-// stops at the first value that cannot be applied.
-void ApplySettings(Trainer& t, const LoadedSettings& loaded);
+// What the file keeps, as the program holds it.
+struct SavedSettings {
+  int modeIndex = 0;
+  bool windowEnlarged = false;
+  bool keyDisplayEnlarged = false;
+  bool kanaInput = false;
+  SpellingSwitches spellingSwitches{};
+  std::u16string registeredName;
+  BestScoreTable bestScores{};
+};
 
 // The 22 lines of the settings-and-records file as written at exit, in code page 932 with
 // CR LF line ends.
-std::string SettingsFileText(const Trainer& t);
-
-// The window's Unload: stops the inactivity timer and writes the file. When the file cannot
-// be written the user is told and the program ends at once.
-void SaveSettings(Trainer& t);
+std::string SettingsFileText(const SavedSettings& saved);
 
 }  // namespace pelko

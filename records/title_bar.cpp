@@ -1,9 +1,9 @@
+// The grades and the title bar's text.
 #include "records/title_bar.h"
 
 #include <array>
 
-#include "engine/text.h"
-#include "engine/trainer.h"
+#include "data/text.h"
 
 namespace pelko {
 
@@ -19,19 +19,20 @@ std::u16string_view Grade(std::int32_t score) {
   return kGrades[(score - 15) / 5 + 1];
 }
 
-void UpdateTitleBar(Trainer& t) {
-  std::u16string caption = t.state.registeredName;
+std::u16string TitleBarText(std::u16string_view registeredName, std::int32_t sessionBestScore,
+                            bool kanaInput) {
+  std::u16string caption(registeredName);
   if (!caption.empty()) {
     caption += u' ';
   }
-  if (t.state.sessionBestScore > 0) {
-    caption += Grade(t.state.sessionBestScore);
+  if (sessionBestScore > 0) {
+    caption += Grade(sessionBestScore);
     caption += u' ';
-    caption += ToU16(t.state.sessionBestScore);
+    caption += ToU16(sessionBestScore);
     caption += u' ';
   }
-  caption += t.state.kanaInput ? u"Pelna" : u"Pelmo";
-  t.window.window.caption = caption;
+  caption += kanaInput ? u"Pelna" : u"Pelmo";
+  return caption;
 }
 
 }  // namespace pelko

@@ -1,7 +1,9 @@
+// The advice dialog: the comparison, the draw, the messages, and closing.
 #include "records/advice_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/dialogs.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
 
@@ -42,18 +44,23 @@ TEST(AdviceDialog, TheComparisonChoosesTheGroup) {
 
 TEST(AdviceDialog, TheDrawFavoursTheMiddleMessages) {
   struct Case {
+    const char* name;
     float r;
     int number;
   };
   // 25 + r * 4 + 1 with halves to even: 26.5 gives 26, 27.5 gives 28, 28.5 gives 28 and
   // 29.5 gives 30, so the first and last message each have an eighth of the range.
-  const Case cases[] = {{0.0f, 26},   {0.125f, 26}, {0.126f, 27}, {0.374f, 27}, {0.375f, 28},
-                        {0.625f, 28}, {0.626f, 29}, {0.874f, 29}, {0.875f, 30}, {0.99f, 30}};
+  const Case cases[] = {
+      {"Lowest", 0.0f, 26},      {"HalfToEvenDown", 0.125f, 26}, {"Second", 0.126f, 27},
+      {"SecondTop", 0.374f, 27}, {"HalfToEvenUp", 0.375f, 28},   {"ThirdTop", 0.625f, 28},
+      {"Fourth", 0.626f, 29},    {"FourthTop", 0.874f, 29},      {"HalfToEvenLast", 0.875f, 30},
+      {"Highest", 0.99f, 30},
+  };
   for (const Case& c : cases) {
-    FakePlatform platform;
-    platform.randoms = {0.5f, c.r};  // the lucky number is drawn first
-    const AdviceDialogModel dialog = LoadAdviceDialog(SharedValues{}, platform);
-    EXPECT_EQ(dialog.adviceNumber, c.number) << c.r;
+    // The lucky number is drawn first.
+    const AdviceDialogModel dialog =
+        LoadAdviceDialog(SharedValues{}, {.lucky = 0.5f, .message = c.r});
+    EXPECT_EQ(dialog.adviceNumber, c.number) << c.name;
     EXPECT_EQ(dialog.pictureSlot, kRabbitPicture);
   }
 }
@@ -92,9 +99,7 @@ TEST(AdviceDialog, MessagesAsWritten) {
     v.previousErrorRate = 0.2f;
     v.currentErrorRate = 0.2f - c.errorDrop;
     v.newBestFlag = c.newBest;
-    FakePlatform platform;
-    platform.randoms = {c.lucky, c.r};
-    const AdviceDialogModel dialog = LoadAdviceDialog(v, platform);
+    const AdviceDialogModel dialog = LoadAdviceDialog(v, {.lucky = c.lucky, .message = c.r});
     EXPECT_EQ(dialog.message, c.message) << c.name;
     EXPECT_EQ(dialog.caption, c.caption) << c.name;
   }

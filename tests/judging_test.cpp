@@ -1,5 +1,7 @@
+// Judging keystrokes: Shift, wrong keys, errors, the IME key and the single n.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,44 +60,47 @@ class Judging : public TrainerTest {
     Arm(false, mode);
     trainer.KeyDown(83);
   }
-
-  void EndRun() {
-    trainer.KeyUp(kShift);
-    trainer.KeyDown(27);
-    trainer.KeyDown(s.kanaInput ? 54 : 69);
-  }
 };
 
-TEST_F(Judging, ShiftMustBeHeldExactlyForShiftRows) {
-  struct Case {
-    const char* name;
-    int row;
-    bool shiftHeld;
-    int key;
-    bool correct;
-  };
-  const Case cases[] = {
-      {"PlainKey", 1, false, 51, true},
-      {"PlainKeyWithShift", 1, true, 51, false},
-      {"ShiftRowWithShift", 47, true, 51, true},
-      {"ShiftRowWithoutShift", 47, false, 51, false},
-      {"OtherKey", 1, false, 52, false},
-      {"KeyOutsideTheTable", 1, false, kF1, false},
-      {"EnterWhereAKanaIsExpected", 1, false, 13, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StartKanaRandom({c.row});
-    if (c.shiftHeld) {
-      trainer.KeyDown(kShift);
-    }
-    trainer.KeyDown(c.key);
-    EXPECT_EQ(s.touchCount, c.correct ? 1 : 0);
-    EXPECT_EQ(s.errorCount, c.correct ? 0 : 1);
-    EXPECT_EQ(s.charPos, c.correct ? 2 : 1);
-    EndRun();
-  }
+struct ShiftCase {
+  const char* name;
+  int row;
+  bool shiftHeld;
+  int key;
+  bool correct;
+};
+
+void PrintTo(const ShiftCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+const ShiftCase kShiftCases[] = {
+    {"PlainKey", 1, false, 51, true},
+    {"PlainKeyWithShift", 1, true, 51, false},
+    {"ShiftRowWithShift", 47, true, 51, true},
+    {"ShiftRowWithoutShift", 47, false, 51, false},
+    {"OtherKey", 1, false, 52, false},
+    {"KeyOutsideTheTable", 1, false, kF1, false},
+    {"EnterWhereAKanaIsExpected", 1, false, 13, false},
+};
+
+class ShiftMustBeHeldExactlyForShiftRows : public Judging,
+                                           public ::testing::WithParamInterface<ShiftCase> {};
+
+TEST_P(ShiftMustBeHeldExactlyForShiftRows, Row) {
+  const ShiftCase& c = GetParam();
+  StartKanaRandom({c.row});
+  if (c.shiftHeld) {
+    trainer.KeyDown(kShift);
+  }
+  trainer.KeyDown(c.key);
+  EXPECT_EQ(s.touchCount, c.correct ? 1 : 0);
+  EXPECT_EQ(s.errorCount, c.correct ? 0 : 1);
+  EXPECT_EQ(s.charPos, c.correct ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Judging, ShiftMustBeHeldExactlyForShiftRows,
+                         ::testing::ValuesIn(kShiftCases), RowName<ShiftCase>);
 
 TEST_F(Judging, ShiftAloneIsActivityButNeitherTouchNorError) {
   StartKanaRandom({1});
@@ -163,34 +168,54 @@ TEST_F(Judging, WrongKeyAtTheEnterPromptIsAnErrorOfTheQuestionJustTyped) {
   EXPECT_EQ(s.touchCount, 2);  // Enter is no touch
 }
 
-TEST_F(Judging, ImeKeyShowsItsMessageInEveryStateAndIsNotJudged) {
-  const char* states[] = {"Idle", "Armed", "Running", "AwaitingEnd", "Results"};
-  for (const char* state : states) {
-    SCOPED_TRACE(state);
-    const std::string name = state;
-    if (name == "Armed") {
-      Arm(true, 0);
-    } else if (name == "Running") {
-      trainer.KeyDown(70);
-    } else if (name == "AwaitingEnd") {
-      trainer.KeyDown(27);
-    } else if (name == "Results") {
-      trainer.KeyDown(54);
-    }
-    const bool startArmed = s.startArmed;
-    const bool judging = s.judging;
-    const bool endArmed = s.endArmed;
-    s.keyActivity = false;
-    trainer.KeyDown(229);
-    EXPECT_EQ(w.lblMessage.caption, u"日本語入力モードでは動きません。");
-    EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
-    EXPECT_EQ(s.startArmed, startArmed);
-    EXPECT_EQ(s.judging, judging);
-    EXPECT_EQ(s.endArmed, endArmed);
-    EXPECT_EQ(s.errorCount, 0);
-    EXPECT_FALSE(s.keyActivity);
-  }
+// The state the IME key meets, reached from start-up by arming kana mode 0 or not, then
+// striking `keys`.
+struct ImeCase {
+  const char* name;
+  bool armed;
+  std::vector<int> keys;
+};
+
+void PrintTo(const ImeCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+const ImeCase kImeCases[] = {
+    {"Idle", false, {}},
+    {"Armed", true, {}},
+    {"Running", true, {70}},
+    {"AwaitingEnd", true, {70, 27}},
+    {"Results", true, {70, 27, 54}},
+};
+
+class ImeKeyShowsItsMessageInEveryStateAndIsNotJudged
+    : public Judging,
+      public ::testing::WithParamInterface<ImeCase> {};
+
+TEST_P(ImeKeyShowsItsMessageInEveryStateAndIsNotJudged, Row) {
+  const ImeCase& c = GetParam();
+  if (c.armed) {
+    Arm(true, 0);
+  }
+  for (int key : c.keys) {
+    trainer.KeyDown(key);
+  }
+  const bool startArmed = s.startArmed;
+  const bool judging = s.judging;
+  const bool endArmed = s.endArmed;
+  s.keyActivity = false;
+  trainer.KeyDown(229);
+  EXPECT_EQ(w.lblMessage.caption, u"日本語入力モードでは動きません。");
+  EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
+  EXPECT_EQ(s.startArmed, startArmed);
+  EXPECT_EQ(s.judging, judging);
+  EXPECT_EQ(s.endArmed, endArmed);
+  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_FALSE(s.keyActivity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Judging, ImeKeyShowsItsMessageInEveryStateAndIsNotJudged,
+                         ::testing::ValuesIn(kImeCases), RowName<ImeCase>);
 
 TEST_F(Judging, HundredthErrorStopsTheRunWithoutABest) {
   StartRomajiWords(2, u"abcdefghij");
@@ -216,49 +241,59 @@ TEST_F(Judging, HundredthErrorStopsTheRunWithoutABest) {
   EXPECT_EQ(trainer.shared.BestScores[2][0], 0);
 }
 
+struct SingleNCase {
+  const char* name;
+  int mode;
+  std::u16string_view romaji;
+  std::string_view keys;
+  int touches;
+  int errors;
+  int questionNo;  // 2 once the first question has been closed with Enter
+  std::u16string_view status;
+};
+
+void PrintTo(const SingleNCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const SingleNCase kSingleNCases[] = {
+    {"SkipsTheSecondN", 2, u"innpakuto", "inpakuto\n", 8, 0, 2, u"innpakuto"},
+    {"BothNsStillWork", 2, u"innpakuto", "innpakuto\n", 9, 0, 2, u"innpakuto"},
+    {"VowelAfterASingleN", 2, u"innpakuto", "ina", 2, 1, 1, u"npakuto"},
+    {"YAfterASingleN", 2, u"innpakuto", "iny", 2, 1, 1, u"npakuto"},
+    {"ConsonantThatIsNotNext", 2, u"innpakuto", "ink", 2, 1, 1, u"npakuto"},
+    {"SingleNBeforeEnter", 2, u"tosinn", "tosin\n", 5, 0, 2, u"tosinn"},
+    {"WrongKeyAfterAFinalSingleN", 2, u"tosinn", "tosink", 5, 1, 1, u"n"},
+    {"NotInTheSyllabary", 0, u"wawonn", "wawon\n", 5, 1, 1, u"n"},
+    {"NotInNumbersAndSymbols", 1, u"kinn", "kin\n", 3, 1, 1, u"n"},
+};
+
 // Romaji words spell ん as "nn"; before a consonant a single n may stand for it.
-TEST_F(Judging, SingleNStandsForDoubleNBeforeAConsonant) {
-  struct Case {
-    const char* name;
-    int mode;
-    std::u16string_view romaji;
-    std::string_view keys;
-    int touches;
-    int errors;
-    int questionNo;  // 2 once the first question has been closed with Enter
-    std::u16string_view status;
-  };
-  const Case cases[] = {
-      {"SkipsTheSecondN", 2, u"innpakuto", "inpakuto\n", 8, 0, 2, u"innpakuto"},
-      {"BothNsStillWork", 2, u"innpakuto", "innpakuto\n", 9, 0, 2, u"innpakuto"},
-      {"VowelAfterASingleN", 2, u"innpakuto", "ina", 2, 1, 1, u"npakuto"},
-      {"YAfterASingleN", 2, u"innpakuto", "iny", 2, 1, 1, u"npakuto"},
-      {"ConsonantThatIsNotNext", 2, u"innpakuto", "ink", 2, 1, 1, u"npakuto"},
-      {"SingleNBeforeEnter", 2, u"tosinn", "tosin\n", 5, 0, 2, u"tosinn"},
-      {"WrongKeyAfterAFinalSingleN", 2, u"tosinn", "tosink", 5, 1, 1, u"n"},
-      {"NotInTheSyllabary", 0, u"wawonn", "wawon\n", 5, 1, 1, u"n"},
-      {"NotInNumbersAndSymbols", 1, u"kinn", "kin\n", 3, 1, 1, u"n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StartRomajiWords(c.mode, c.romaji);
-    Type(c.keys);
-    EXPECT_EQ(s.touchCount, c.touches);
-    EXPECT_EQ(s.errorCount, c.errors);
-    EXPECT_EQ(s.questionNo, c.questionNo);
-    EXPECT_EQ(w.lblStatus.caption, c.status);
-    if (c.questionNo == 1) {
-      // The question is exactly as it was before the rule was tried.
-      EXPECT_EQ(s.expectedRow, 32);
-      EXPECT_EQ(w.lblDisp.caption, u"語");
-      EXPECT_TRUE(s.enterPromptDue);
-      EXPECT_EQ(w.rK[0].backColor, colors::kRed);  // the n
-      Type("n");
-      EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
-    }
-    EndRun();
+class SingleNStandsForDoubleNBeforeAConsonant : public Judging,
+                                                public ::testing::WithParamInterface<SingleNCase> {
+};
+
+TEST_P(SingleNStandsForDoubleNBeforeAConsonant, Row) {
+  const SingleNCase& c = GetParam();
+  StartRomajiWords(c.mode, c.romaji);
+  Type(c.keys);
+  EXPECT_EQ(s.touchCount, c.touches);
+  EXPECT_EQ(s.errorCount, c.errors);
+  EXPECT_EQ(s.questionNo, c.questionNo);
+  EXPECT_EQ(w.lblStatus.caption, c.status);
+  if (c.questionNo == 1) {
+    // The question is exactly as it was before the rule was tried.
+    EXPECT_EQ(s.expectedRow, 32);
+    EXPECT_EQ(w.lblDisp.caption, u"語");
+    EXPECT_TRUE(s.enterPromptDue);
+    EXPECT_EQ(w.rK[0].backColor, colors::kRed);  // the n
+    Type("n");
+    EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Judging, SingleNStandsForDoubleNBeforeAConsonant,
+                         ::testing::ValuesIn(kSingleNCases), RowName<SingleNCase>);
 
 TEST_F(Judging, SingleNBeforeTheLastCharacterBringsBackTheEnterPromptExactly) {
   StartRomajiWords(2, u"tosinn");

@@ -1,7 +1,10 @@
+// The key guide: the lit key, the finger names and the rest state.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "engine/guide.h"
 #include "support/trainer_fixture.h"
 #include "view/key_guide.h"
 
@@ -12,7 +15,7 @@ class KeyGuide : public TrainerTest {
  protected:
   void SetUp() override {
     StartProgram();
-    ShowKeyboard(trainer);
+    ShowKeyboard(w);
     ResetKeyGuide(trainer);
   }
 
@@ -61,47 +64,57 @@ class KeyGuide : public TrainerTest {
   }
 };
 
-TEST_F(KeyGuide, ShowsTheRowAndTheFingerOfEveryKindOfKey) {
-  struct Case {
-    const char* name;
-    int row;
-    bool kana;
-    std::string left;   // lK(0)..lK(8)
-    std::string right;  // rK(0)..rK(12)
-    std::u16string_view caption;
-    int shiftBox;  // -1: neither Shift box is lit
-    std::u16string_view leftFinger, rightFinger, littleFinger;
-  };
-  const Case cases[] = {
-      {"KanaStartKey", 26, true, "gbgg.....", "....gwgg.....", u"は", -1, u"人", u"", u""},
-      {"RomajiStartKey", 20, false, "gbgg.....", "....gwgg.....", u"S", -1, u"薬", u"", u""},
-      {"KanaEndKey", 5, true, "gwgg.....", "gggbgwgg.....", u"お", -1, u"", u"人", u""},
-      {"RomajiEndKey", 2, false, "gwbg.....", "....gwgg.....", u"E", -1, u"中", u"", u""},
-      {"ShiftedSmallKana", 47, true, "gwgb.....", "....gwgg.....", u"ぁ", 1, u"中", u"", u""},
-      {"RomajiCapitalN", 89, false, "gwgg.....", "bggggwgg.....", u"N", 0, u"", u"人", u""},
-      {"RightLittleHome", 9, true, "gwgg.....", "gwgggbgggggg.", u"け", -1, u"", u"", u"小"},
-      {"RightLittleRomaji", 9, false, "gwgg.....", "gwgggbgggggg.", u":", -1, u"", u"", u"小"},
-      {"YenKey", 62, true, "gwgg.....", "gwgggggggggb.", u"ー", -1, u"", u"", u"小"},
-      {"SpaceBar", 95, false, "gwgg....b", "....gwgg.....", u"", -1, u"親", u"", u""},
-      {"RightMiddleOnHome", 25, true, "gwgg.....", "....gbgg.....", u"の", -1, u"", u"中", u""},
-      {"LeftIndexColumnB", 10, true, "gwggbggg.", "....gwgg.....", u"こ", -1, u"人", u"", u""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Show(c.row, c.kana);
-    EXPECT_EQ(Boxes(w.lK), c.left);
-    EXPECT_EQ(Boxes(w.rK), c.right);
-    EXPECT_EQ(LitCaption(), c.caption);
-    EXPECT_EQ(s.shiftExpected, c.shiftBox >= 0);
-    for (int i = 0; i < 2; ++i) {
-      EXPECT_EQ(w.lblShift[i].backColor, i == c.shiftBox ? colors::kBlue : Color::Rgb(0xFFFFC0));
-      EXPECT_EQ(w.lblShift[i].caption, i == c.shiftBox ? u"Shift" : u"");
-      EXPECT_EQ(w.lblLfin[i].caption, c.leftFinger);
-      EXPECT_EQ(w.lblRfin[i].caption, c.rightFinger);
-      EXPECT_EQ(w.lblKoyubi[i].caption, c.littleFinger);
-    }
+struct GuideCase {
+  const char* name;
+  int row;
+  bool kana;
+  std::string left;   // lK(0)..lK(8)
+  std::string right;  // rK(0)..rK(12)
+  std::u16string_view caption;
+  int shiftBox;  // -1: neither Shift box is lit
+  std::u16string_view leftFinger, rightFinger, littleFinger;
+};
+
+void PrintTo(const GuideCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const GuideCase kGuideCases[] = {
+    {"KanaStartKey", 26, true, "gbgg.....", "....gwgg.....", u"は", -1, u"人", u"", u""},
+    {"RomajiStartKey", 20, false, "gbgg.....", "....gwgg.....", u"S", -1, u"薬", u"", u""},
+    {"KanaEndKey", 5, true, "gwgg.....", "gggbgwgg.....", u"お", -1, u"", u"人", u""},
+    {"RomajiEndKey", 2, false, "gwbg.....", "....gwgg.....", u"E", -1, u"中", u"", u""},
+    {"ShiftedSmallKana", 47, true, "gwgb.....", "....gwgg.....", u"ぁ", 1, u"中", u"", u""},
+    {"RomajiCapitalN", 89, false, "gwgg.....", "bggggwgg.....", u"N", 0, u"", u"人", u""},
+    {"RightLittleHome", 9, true, "gwgg.....", "gwgggbgggggg.", u"け", -1, u"", u"", u"小"},
+    {"RightLittleRomaji", 9, false, "gwgg.....", "gwgggbgggggg.", u":", -1, u"", u"", u"小"},
+    {"YenKey", 62, true, "gwgg.....", "gwgggggggggb.", u"ー", -1, u"", u"", u"小"},
+    {"SpaceBar", 95, false, "gwgg....b", "....gwgg.....", u"", -1, u"親", u"", u""},
+    {"RightMiddleOnHome", 25, true, "gwgg.....", "....gbgg.....", u"の", -1, u"", u"中", u""},
+    {"LeftIndexColumnB", 10, true, "gwggbggg.", "....gwgg.....", u"こ", -1, u"人", u"", u""},
+};
+
+class ShowsTheRowAndTheFingerOfEveryKindOfKey : public KeyGuide,
+                                                public ::testing::WithParamInterface<GuideCase> {};
+
+TEST_P(ShowsTheRowAndTheFingerOfEveryKindOfKey, Row) {
+  const GuideCase& c = GetParam();
+  Show(c.row, c.kana);
+  EXPECT_EQ(Boxes(w.lK), c.left);
+  EXPECT_EQ(Boxes(w.rK), c.right);
+  EXPECT_EQ(LitCaption(), c.caption);
+  EXPECT_EQ(s.shiftExpected, c.shiftBox >= 0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(w.lblShift[i].backColor, i == c.shiftBox ? colors::kBlue : Color::Rgb(0xFFFFC0));
+    EXPECT_EQ(w.lblShift[i].caption, i == c.shiftBox ? u"Shift" : u"");
+    EXPECT_EQ(w.lblLfin[i].caption, c.leftFinger);
+    EXPECT_EQ(w.lblRfin[i].caption, c.rightFinger);
+    EXPECT_EQ(w.lblKoyubi[i].caption, c.littleFinger);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyGuide, ShowsTheRowAndTheFingerOfEveryKindOfKey,
+                         ::testing::ValuesIn(kGuideCases), RowName<GuideCase>);
 
 TEST_F(KeyGuide, EnterRowLightsTheInnerColumnAndKeepsTheLastFingerName) {
   Show(11, true);  // さ, the left ring finger
@@ -134,7 +147,7 @@ TEST_F(KeyGuide, KeyboardShowsAndHidesWithTheStopCommand) {
   for (const Element& e : w.lblShift) {
     EXPECT_TRUE(e.visible);
   }
-  HideKeyboard(trainer);
+  HideKeyboard(w);
   EXPECT_FALSE(w.smSuspend.enabled);
   EXPECT_EQ(Boxes(w.lK), ".........");
   EXPECT_EQ(Boxes(w.rK), ".............");

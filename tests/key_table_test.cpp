@@ -1,3 +1,4 @@
+// The key table and its lookups.
 #include "data/key_table.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,9 @@
+// Placing the elements and resizing the window.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "engine/display_menu.h"
 #include "support/trainer_fixture.h"
 #include "view/layout.h"
 
@@ -103,20 +107,35 @@ TEST_F(Layout, ResizeIsUndoneWhileTheDisplayMenuIsDisabled) {
   EXPECT_EQ(w.window.width, 9000);
 }
 
-TEST_F(Layout, MessageLineFollowsTheSizeSettings) {
-  struct Case {
-    bool windowEnlarged, keyDisplayEnlarged;
-    int k;
-  };
-  const Case cases[] = {{false, false, 1}, {true, false, 0}, {false, true, 2}, {true, true, 1}};
-  StartProgram();
-  for (const Case& c : cases) {
-    s.windowEnlarged = c.windowEnlarged;
-    s.keyDisplayEnlarged = c.keyDisplayEnlarged;
-    LayoutMainWindow(trainer);
-    EXPECT_EQ(w.lblMessage.top, w.lblKoyubi[0].top + c.k * w.lblMessage.height) << c.k;
-  }
+struct MessageLineCase {
+  const char* name;
+  bool windowEnlarged, keyDisplayEnlarged;
+  int k;
+};
+
+void PrintTo(const MessageLineCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+const MessageLineCase kMessageLineCases[] = {{"AsDesigned", false, false, 1},
+                                             {"WindowEnlarged", true, false, 0},
+                                             {"KeysEnlarged", false, true, 2},
+                                             {"BothEnlarged", true, true, 1}};
+
+class MessageLineFollowsTheSizeSettings : public Layout,
+                                          public ::testing::WithParamInterface<MessageLineCase> {};
+
+TEST_P(MessageLineFollowsTheSizeSettings, Row) {
+  const MessageLineCase& c = GetParam();
+  StartProgram();
+  s.windowEnlarged = c.windowEnlarged;
+  s.keyDisplayEnlarged = c.keyDisplayEnlarged;
+  LayoutMainWindow(w, s.windowEnlarged, s.keyDisplayEnlarged);
+  EXPECT_EQ(w.lblMessage.top, w.lblKoyubi[0].top + c.k * w.lblMessage.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, MessageLineFollowsTheSizeSettings,
+                         ::testing::ValuesIn(kMessageLineCases), RowName<MessageLineCase>);
 
 }  // namespace
 }  // namespace pelko::testing

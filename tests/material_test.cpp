@@ -1,3 +1,4 @@
+// The practice material as stored and as typed.
 #include "data/material.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,8 @@
 #include <string_view>
 
 #include "data/key_table.h"
-#include "data/romaji_rules.h"
-#include "engine/text.h"
+#include "data/text.h"
+#include "support/romaji_rules.h"
 
 namespace pelko {
 namespace {
@@ -127,26 +128,28 @@ TEST(MaterialTest, NoTwoRowsAlike) {
 // Rows whose characters are easy to get subtly wrong.
 TEST(MaterialTest, TrickyRowsAreStoredExactly) {
   struct Case {
+    const char* name;
     int row;
     std::string_view displayText, reading, romaji;
   };
   constexpr Case kCases[] = {
-      {13, "スーツ－ケース", "すーつけーす", "su-tuke-su"},  // full-width hyphen, not typed
-      {319, "「ドゥー・ユア・ベスト！」とか。", "「と゛ぅー・ゆあ・へ゛すとひ゛っくり」とか。",
-       "[dwu-/yua/besuto!]toka."},
-      {354, "へぇ～、それ興味ある。δぅδ", "へぇから、それきょうみある。て゛るたぅて゛るた",
-       "helekara,sorekyoumiaru.derutaluderuta"},
+      {"FullWidthHyphenIsNotTyped", 13, "スーツ－ケース", "すーつけーす",
+       "su-tuke-su"},  // full-width hyphen, not typed
+      {"VoicedMarksAndPunctuation", 319, "「ドゥー・ユア・ベスト！」とか。",
+       "「と゛ぅー・ゆあ・へ゛すとひ゛っくり」とか。", "[dwu-/yua/besuto!]toka."},
+      {"SmallKanaAndGreekLetters", 354, "へぇ～、それ興味ある。δぅδ",
+       "へぇから、それきょうみある。て゛るたぅて゛るた", "helekara,sorekyoumiaru.derutaluderuta"},
       // The display announces the rabbit's prank; a different sentence is typed.
-      {378, "これはうさぎのいたずらだよ！", "ほ゛くはにんし゛んた゛いすきなのさ。",
-       "bokuhaninnjinndaisukinanosa."},
-      {505, "ざじずぜぞ", "", "zazizuzezo"},
-      {533, "\"415\"", "", "\"415\""},
-      {547, "＆H390542", "", "&H390542"},
-      {553, "c＆r＆r", "", "c&r&r"},
-      {577, "\"Dictionary,\" Lisa said.", "", "\"Dictionary,\" Lisa said."},
+      {"PrankTypesAnotherSentence", 378, "これはうさぎのいたずらだよ！",
+       "ほ゛くはにんし゛んた゛いすきなのさ。", "bokuhaninnjinndaisukinanosa."},
+      {"SyllabaryWithoutReading", 505, "ざじずぜぞ", "", "zazizuzezo"},
+      {"QuotesAroundNumbers", 533, "\"415\"", "", "\"415\""},
+      {"FullWidthAmpersand", 547, "＆H390542", "", "&H390542"},
+      {"AmpersandsBetweenLetters", 553, "c＆r＆r", "", "c&r&r"},
+      {"QuoteWithAComma", 577, "\"Dictionary,\" Lisa said.", "", "\"Dictionary,\" Lisa said."},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE("row " + std::to_string(c.row));
+    SCOPED_TRACE(c.name);
     const MaterialRow& r = Material()[c.row];
     EXPECT_EQ(U16ToUtf8(r.displayText), c.displayText);
     EXPECT_EQ(U16ToUtf8(r.reading), c.reading);

@@ -1,3 +1,4 @@
+// The input-method and mode menus and buttons.
 #include <gtest/gtest.h>
 
 #include "support/trainer_fixture.h"

@@ -1,6 +1,9 @@
-#include "records/name_registration.h"
+// Grades, the title bar and registering a name.
+#include "engine/name_registration.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "records/title_bar.h"
 #include "support/trainer_fixture.h"
@@ -12,40 +15,59 @@ using NameRegistration = TrainerTest;
 
 TEST(TitleBar, GradesStepEveryFivePoints) {
   struct Case {
+    const char* name;
     int score;
     std::u16string_view grade;
   };
-  const Case cases[] = {{1, u"D"},   {14, u"D"},  {15, u"C"},  {19, u"C"}, {20, u"B"},
-                        {25, u"A"},  {30, u"S"},  {35, u"SS"}, {40, u"X"}, {45, u"XX"},
-                        {49, u"XX"}, {50, u"神"}, {120, u"神"}};
+  const Case cases[] = {
+      {"LowestScore", 1, u"D"},       {"JustBelowC", 14, u"D"},
+      {"FirstC", 15, u"C"},           {"LastC", 19, u"C"},
+      {"FirstB", 20, u"B"},           {"FirstA", 25, u"A"},
+      {"FirstS", 30, u"S"},           {"FirstSS", 35, u"SS"},
+      {"FirstX", 40, u"X"},           {"FirstXX", 45, u"XX"},
+      {"LastXX", 49, u"XX"},          {"FirstTop", 50, u"神"},
+      {"FarAboveTheTop", 120, u"神"},
+  };
   for (const Case& c : cases) {
-    EXPECT_EQ(Grade(c.score), c.grade) << c.score;
+    EXPECT_EQ(Grade(c.score), c.grade) << c.name;
   }
 }
 
-TEST_F(NameRegistration, TheTitleShowsNameGradeScoreAndMethod) {
-  StartProgram();
-  struct Case {
-    std::u16string name;
-    int best;
-    bool kana;
-    std::u16string_view title;
-  };
-  const Case cases[] = {
-      {u"", 0, false, u"Pelmo"},
-      {u"", 0, true, u"Pelna"},
-      {u"山田", 0, false, u"山田 Pelmo"},
-      {u"", 37, false, u"SS 37 Pelmo"},
-      {u"山田", 37, true, u"山田 SS 37 Pelna"},
-  };
-  for (const Case& c : cases) {
-    s.registeredName = c.name;
-    s.sessionBestScore = c.best;
-    s.kanaInput = c.kana;
-    UpdateTitleBar(trainer);
-    EXPECT_EQ(w.window.caption, c.title);
-  }
+struct TitleCase {
+  const char* name;
+  std::u16string registeredName;
+  int best;
+  bool kana;
+  std::u16string_view title;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+const TitleCase kTitleCases[] = {
+    {"RomajiOnly", u"", 0, false, u"Pelmo"},
+    {"KanaOnly", u"", 0, true, u"Pelna"},
+    {"Name", u"山田", 0, false, u"山田 Pelmo"},
+    {"GradeAndScore", u"", 37, false, u"SS 37 Pelmo"},
+    {"Everything", u"山田", 37, true, u"山田 SS 37 Pelna"},
+};
+
+class TheTitleShowsNameGradeScoreAndMethod : public NameRegistration,
+                                             public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TheTitleShowsNameGradeScoreAndMethod, Row) {
+  const TitleCase& c = GetParam();
+  StartProgram();
+  s.registeredName = c.registeredName;
+  s.sessionBestScore = c.best;
+  s.kanaInput = c.kana;
+  UpdateTitleBar(trainer);
+  EXPECT_EQ(w.window.caption, c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(NameRegistration, TheTitleShowsNameGradeScoreAndMethod,
+                         ::testing::ValuesIn(kTitleCases), RowName<TitleCase>);
 
 TEST_F(NameRegistration, EnterRegistersTheTrimmedName) {
   StartProgram();

@@ -1,8 +1,11 @@
+// The progress bar's segments and colours.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/key_table.h"
+#include "engine/guide.h"
 #include "support/trainer_fixture.h"
-#include "view/progress_bar.h"
 
 namespace pelko::testing {
 namespace {
@@ -42,30 +45,40 @@ TEST_F(ProgressBar, SegmentsDivideTheBarAndShpBarShrinksFromTheLeft) {
   EXPECT_NEAR(w.shpBar.width, 4887.3, 0.01);
 }
 
-TEST_F(ProgressBar, ColourTellsTheErrorsOfThePosition) {
-  struct Case {
-    const char* name;
-    bool kana;
-    int mode;
-    int errors;
-    Color color;
-  };
-  const Case cases[] = {
-      {"NoError", false, 1, 0, kCyan},
-      {"RomajiDrillOneError", false, 1, 1, colors::kRed},
-      {"RomajiWordsOneError", false, 3, 1, kYellow},
-      {"KanaOneError", true, 0, 1, kYellow},
-      {"TwoErrors", true, 3, 2, colors::kRed},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    s.kanaInput = c.kana;
-    s.modeIndex = static_cast<std::uint8_t>(c.mode);
-    s.questionErrors = {0, static_cast<std::int16_t>(c.errors)};
-    PaintProgressSegment(trainer, 1);
-    EXPECT_EQ(w.background.back().color, c.color);
-  }
+struct ColourCase {
+  const char* name;
+  bool kana;
+  int mode;
+  int errors;
+  Color color;
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+const ColourCase kColourCases[] = {
+    {"NoError", false, 1, 0, kCyan},
+    {"RomajiDrillOneError", false, 1, 1, colors::kRed},
+    {"RomajiWordsOneError", false, 3, 1, kYellow},
+    {"KanaOneError", true, 0, 1, kYellow},
+    {"TwoErrors", true, 3, 2, colors::kRed},
+};
+
+class ColourTellsTheErrorsOfThePosition : public ProgressBar,
+                                          public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(ColourTellsTheErrorsOfThePosition, Row) {
+  const ColourCase& c = GetParam();
+  s.kanaInput = c.kana;
+  s.modeIndex = static_cast<std::uint8_t>(c.mode);
+  s.questionErrors = {0, static_cast<std::int16_t>(c.errors)};
+  PaintProgressSegment(trainer, 1);
+  EXPECT_EQ(w.background.back().color, c.color);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgressBar, ColourTellsTheErrorsOfThePosition,
+                         ::testing::ValuesIn(kColourCases), RowName<ColourCase>);
 
 TEST_F(ProgressBar, KanaMode2HasFiftySegmentsWhateverItsListLength) {
   s.kanaInput = true;

@@ -1,7 +1,10 @@
+// Drawing the questions of every mode.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/trainer_fixture.h"
@@ -48,53 +51,63 @@ struct SlotRange {
   int firstSlot, lastSlot, lowRow, highRow;
 };
 
-TEST_F(QuestionList, EveryModeDrawsItsCountFromItsRanges) {
-  struct Case {
-    const char* name;
-    bool kana;
-    int mode;
-    int count;
-    std::vector<SlotRange> ranges;
-    bool distinct;  // with a range as large as its slots, a permutation of it
-  };
-  const Case cases[] = {
-      {"KanaInOrder", true, 0, 63, {{1, 63, 1, 63}}, true},
-      {"KanaRandom", true, 1, 63, {{1, 63, 1, 63}}, true},
-      {"KanaIndexFingers", true, 2, 100, {{1, 100, 1, 63}}, false},
-      {"KanaWords", true, 3, 40, {{1, 40, 1, 100}}, true},
-      {"KanaShiftWords", true, 4, 40, {{1, 40, 1, 200}}, true},
-      {"KanaSentences", true, 5, 20, {{1, 20, 301, 500}}, true},
-      {"RomajiSyllabary", false, 0, 31, {{1, 31, 501, 531}}, true},
-      {"RomajiSymbols", false, 1, 29, {{1, 29, 532, 560}}, true},
-      {"RomajiWords", false, 2, 40, {{1, 40, 1, 200}}, true},
-      {"RomajiMixedWords", false, 3, 40, {{1, 40, 1, 300}}, true},
-      {"RomajiSentences", false, 4, 20, {{1, 20, 301, 500}}, true},
-      {"RomajiTest", false, 5, 20, {{1, 17, 301, 500}, {18, 20, 561, 580}}, true},
-  };
-  for (unsigned seed : {1u, 2u, 3u}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << c.name << " seed " << seed);
-      platform.randoms.clear();
-      FeedRandom(seed);
-      Build(c.kana, c.mode);
-      ASSERT_EQ(s.questionCount, c.count);
-      ASSERT_EQ(s.questionList.size(), static_cast<std::size_t>(c.count) + 1);
-      EXPECT_EQ(s.questionList[0], 0);
-      for (const SlotRange& r : c.ranges) {
-        for (int row : Slots(r.firstSlot, r.lastSlot)) {
-          EXPECT_GE(row, r.lowRow);
-          EXPECT_LE(row, r.highRow);
-        }
-      }
-      const std::vector<int> all = Slots(1, c.count);
-      if (c.distinct) {
-        EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size());
-      }
-      EXPECT_TRUE(w.Timer1.enabled);
-      EndRun();
+struct ModeCase {
+  const char* name;
+  bool kana;
+  int mode;
+  int count;
+  std::vector<SlotRange> ranges;
+  bool distinct;  // with a range as large as its slots, a permutation of it
+};
+
+const ModeCase kModeCases[] = {
+    {"KanaInOrder", true, 0, 63, {{1, 63, 1, 63}}, true},
+    {"KanaRandom", true, 1, 63, {{1, 63, 1, 63}}, true},
+    {"KanaIndexFingers", true, 2, 100, {{1, 100, 1, 63}}, false},
+    {"KanaWords", true, 3, 40, {{1, 40, 1, 100}}, true},
+    {"KanaShiftWords", true, 4, 40, {{1, 40, 1, 200}}, true},
+    {"KanaSentences", true, 5, 20, {{1, 20, 301, 500}}, true},
+    {"RomajiSyllabary", false, 0, 31, {{1, 31, 501, 531}}, true},
+    {"RomajiSymbols", false, 1, 29, {{1, 29, 532, 560}}, true},
+    {"RomajiWords", false, 2, 40, {{1, 40, 1, 200}}, true},
+    {"RomajiMixedWords", false, 3, 40, {{1, 40, 1, 300}}, true},
+    {"RomajiSentences", false, 4, 20, {{1, 20, 301, 500}}, true},
+    {"RomajiTest", false, 5, 20, {{1, 17, 301, 500}, {18, 20, 561, 580}}, true},
+};
+
+// Each mode with three seeds of pseudo-random draws.
+class EveryModeDrawsItsCountFromItsRanges
+    : public QuestionList,
+      public ::testing::WithParamInterface<std::tuple<ModeCase, unsigned>> {};
+
+TEST_P(EveryModeDrawsItsCountFromItsRanges, Row) {
+  const auto& [c, seed] = GetParam();
+  FeedRandom(seed);
+  Build(c.kana, c.mode);
+  ASSERT_EQ(s.questionCount, c.count);
+  ASSERT_EQ(s.questionList.size(), static_cast<std::size_t>(c.count) + 1);
+  EXPECT_EQ(s.questionList[0], 0);
+  for (const SlotRange& r : c.ranges) {
+    for (int row : Slots(r.firstSlot, r.lastSlot)) {
+      EXPECT_GE(row, r.lowRow);
+      EXPECT_LE(row, r.highRow);
     }
   }
+  const std::vector<int> all = Slots(1, c.count);
+  if (c.distinct) {
+    EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size());
+  }
+  EXPECT_TRUE(w.Timer1.enabled);
 }
+
+std::string ModeSeedName(const ::testing::TestParamInfo<std::tuple<ModeCase, unsigned>>& row) {
+  return std::string(std::get<0>(row.param).name) + "Seed" + std::to_string(std::get<1>(row.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestionList, EveryModeDrawsItsCountFromItsRanges,
+                         ::testing::Combine(::testing::ValuesIn(kModeCases),
+                                            ::testing::Values(1u, 2u, 3u)),
+                         ModeSeedName);
 
 TEST_F(QuestionList, KanaInOrderIsTheSyllabary) {
   Build(true, 0);

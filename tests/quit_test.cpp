@@ -1,3 +1,4 @@
+// Quitting: the close command, the close box and a failed write of the settings file.
 #include <gtest/gtest.h>
 
 #include "support/trainer_fixture.h"

@@ -1,3 +1,4 @@
+// The records dialog: opening, countdown, clearing and closing.
 #include "records/records_dialog.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-#include "data/romaji_rules.h"
+// The test oracle that spells readings in romaji.
+#include "support/romaji_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-#include "engine/text.h"
+#include "data/text.h"
 
 namespace pelko {
 namespace {

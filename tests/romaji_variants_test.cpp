@@ -1,3 +1,4 @@
+// Switching romaji spellings in the material and the menu.
 #include "data/romaji_variants.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text.h"
+#include "data/text.h"
 #include "support/trainer_fixture.h"
 
 namespace pelko {
@@ -112,33 +113,33 @@ TEST_F(RomajiVariantsTest, TwoFlipsRestoreTheColumn) {
 
 TEST(HenkoCaptionTest, NamesTheChangeTheNextClickMakes) {
   struct Case {
+    const char* name;
     int index;
     bool variantOn;
     std::u16string_view caption;
   };
   constexpr Case kCases[] = {
-      {0, false,
+      {"ShStored", 0, false,
        u"「しゃ、しゅ、しぇ、しょ」を sha, shu, she, sho から sya, syu, sye, syo に変更(&A)"},
-      {0, true,
+      {"ShVariant", 0, true,
        u"「しゃ、しゅ、しぇ、しょ」を sya, syu, sye, syo から sha, shu, she, sho に変更(&A)"},
-      {1, false, u"「じ」を ji から zi に変更(&B)"},
-      {1, true, u"「じ」を zi から ji に変更(&B)"},
-      {2, false,
+      {"JiStored", 1, false, u"「じ」を ji から zi に変更(&B)"},
+      {"JiVariant", 1, true, u"「じ」を zi から ji に変更(&B)"},
+      {"ChStored", 2, false,
        u"「ちゃ、ちゅ、ちぇ、ちょ」を cha, chu, che, cho から tya, tyu, tye, tyo に変更(&C)"},
-      {2, true,
+      {"ChVariant", 2, true,
        u"「ちゃ、ちゅ、ちぇ、ちょ」を tya, tyu, tye, tyo から cha, chu, che, cho に変更(&C)"},
-      {3, false, u"「ふ」を fu から hu に変更(&D)"},
-      {3, true, u"「ふ」を hu から fu に変更(&D)"},
-      {4, false,
+      {"FuStored", 3, false, u"「ふ」を fu から hu に変更(&D)"},
+      {"FuVariant", 3, true, u"「ふ」を hu から fu に変更(&D)"},
+      {"SmallStored", 4, false,
        u"小さい「ぁ、ぃ、ぅ、ぇ、ぉ、っ」を la, li, lu, le, lo, ltu から xa, xi, xu, xe, xo, xtu "
        u"に変更(&E)"},
-      {4, true,
+      {"SmallVariant", 4, true,
        u"小さい「ぁ、ぃ、ぅ、ぇ、ぉ、っ」を xa, xi, xu, xe, xo, xtu から la, li, lu, le, lo, ltu "
        u"に変更(&E)"},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(U16ToUtf8(HenkoCaption(c.index, c.variantOn)), U16ToUtf8(c.caption))
-        << c.index << (c.variantOn ? " on" : " off");
+    EXPECT_EQ(U16ToUtf8(HenkoCaption(c.index, c.variantOn)), U16ToUtf8(c.caption)) << c.name;
   }
 }
 

@@ -1,9 +1,12 @@
+// The states of a run, its texts and its timeout.
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <string>
 
 #include "data/key_table.h"
-#include "engine/text.h"
+#include "data/text.h"
 #include "support/trainer_fixture.h"
 
 namespace pelko::testing {
@@ -212,59 +215,67 @@ TEST_F(RunLifecycle, DisplayMenuIsReachableAgainOnlyOnceTheNextRunIsArmed) {
   EXPECT_TRUE(w.mWinSize.enabled);
 }
 
-TEST_F(RunLifecycle, InactivityTimesOutAtTheFirstTickWithoutAJudgedKey) {
-  // Events: k a correct key, w a wrong key, s Shift pressed and released, i the input
-  // method's key, t a tick of the timer.
-  struct Case {
-    const char* name;
-    std::string events;
-    int timeoutTick;  // 0: still running after all events
-  };
-  const Case cases[] = {
-      {"NoKeyAtAll", "t", 1},          {"OneKeyEveryInterval", "ktktktkt", 0},
-      {"SilenceAfterAKey", "kttt", 2}, {"WrongKeysCount", "wtwt", 0},
-      {"ShiftAloneCounts", "sttt", 2}, {"ImeKeyDoesNotCount", "it", 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StartKanaMode0();
-    int ticks = 0;
-    int timedOutAt = 0;
-    for (char e : c.events) {
-      switch (e) {
-        case 'k':
-          TypeExpected();
-          break;
-        case 'w':
-          trainer.KeyDown(112);
-          break;
-        case 's':
-          trainer.KeyDown(16);
-          trainer.KeyUp(16);
-          break;
-        case 'i':
-          trainer.KeyDown(229);
-          break;
-        default:
-          ++ticks;
-          trainer.Timer1Tick();
-          if (timedOutAt == 0 && !w.Timer1.enabled) {
-            timedOutAt = ticks;
-          }
-      }
+// Events: k a correct key, w a wrong key, s Shift pressed and released, i the input method's
+// key, t a tick of the timer.
+struct InactivityCase {
+  const char* name;
+  std::string events;
+  int timeoutTick;  // 0: still running after all events
+};
+
+void PrintTo(const InactivityCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const InactivityCase kInactivityCases[] = {
+    {"NoKeyAtAll", "t", 1},          {"OneKeyEveryInterval", "ktktktkt", 0},
+    {"SilenceAfterAKey", "kttt", 2}, {"WrongKeysCount", "wtwt", 0},
+    {"ShiftAloneCounts", "sttt", 2}, {"ImeKeyDoesNotCount", "it", 1},
+};
+
+// Each run is the first after start-up, so it starts with the activity flag cleared.
+class InactivityTimesOutAtTheFirstTickWithoutAJudgedKey
+    : public RunLifecycle,
+      public ::testing::WithParamInterface<InactivityCase> {};
+
+TEST_P(InactivityTimesOutAtTheFirstTickWithoutAJudgedKey, Row) {
+  const InactivityCase& c = GetParam();
+  StartKanaMode0();
+  int ticks = 0;
+  int timedOutAt = 0;
+  for (char e : c.events) {
+    switch (e) {
+      case 'k':
+        TypeExpected();
+        break;
+      case 'w':
+        trainer.KeyDown(112);
+        break;
+      case 's':
+        trainer.KeyDown(16);
+        trainer.KeyUp(16);
+        break;
+      case 'i':
+        trainer.KeyDown(229);
+        break;
+      default:
+        ++ticks;
+        trainer.Timer1Tick();
+        if (timedOutAt == 0 && !w.Timer1.enabled) {
+          timedOutAt = ticks;
+        }
     }
-    EXPECT_EQ(timedOutAt, c.timeoutTick);
-    if (c.timeoutTick == 0) {
-      ExpectState(kRunning);
-      trainer.KeyDown(27);
-      trainer.KeyDown(54);
-    } else {
-      ExpectState(kResults);
-    }
-    // Every case starts from a flag cleared by a tick, as the first run after start-up does.
-    s.keyActivity = false;
+  }
+  EXPECT_EQ(timedOutAt, c.timeoutTick);
+  if (c.timeoutTick == 0) {
+    ExpectState(kRunning);
+  } else {
+    ExpectState(kResults);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(RunLifecycle, InactivityTimesOutAtTheFirstTickWithoutAJudgedKey,
+                         ::testing::ValuesIn(kInactivityCases), RowName<InactivityCase>);
 
 TEST_F(RunLifecycle, FlagLeftByThePreviousRunDelaysTheTimeoutByOneTick) {
   StartKanaMode0();

@@ -1,4 +1,5 @@
-#include "records/score_figures.h"
+// The score figures: girls for tens and a rabbit for five.
+#include "view/score_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +23,37 @@ std::string Column(const MainWindowModel& w) {
 
 TEST_F(ScoreFigures, GirlsForTensAndARabbitForFive) {
   struct Case {
+    const char* name;
     int score;
     const char* column;
   };
-  const Case cases[] = {{4, "....."},  {5, "R...."},  {9, "R...."},  {10, "G...."},
-                        {15, "GR..."}, {20, "GG..."}, {37, "GGGR."}, {45, "GGGGR"},
-                        {49, "GGGGR"}, {50, "GGGGG"}, {80, "GGGGG"}};
+  const Case cases[] = {
+      {"BelowFive", 4, "....."},
+      {"Five", 5, "R...."},
+      {"Nine", 9, "R...."},
+      {"Ten", 10, "G...."},
+      {"Fifteen", 15, "GR..."},
+      {"Twenty", 20, "GG..."},
+      {"ThirtySeven", 37, "GGGR."},
+      {"FortyFive", 45, "GGGGR"},
+      {"FortyNine", 49, "GGGGR"},
+      {"Fifty", 50, "GGGGG"},
+      {"AboveFiftyStaysFive", 80, "GGGGG"},
+  };
   for (const Case& c : cases) {
     FakePlatform p;
     Trainer t(p);
     t.Load();
-    ShowScoreFigures(t, c.score);
-    EXPECT_EQ(Column(t.window), c.column) << c.score;
+    ShowScoreFigures(t.window, c.score);
+    EXPECT_EQ(Column(t.window), c.column) << c.name;
   }
 }
 
 TEST_F(ScoreFigures, ARabbitBecomesAGirlAtTheNextTen) {
   StartProgram();
-  ShowScoreFigures(trainer, 19);
+  ShowScoreFigures(w, 19);
   EXPECT_EQ(Column(w), "GR...");
-  ShowScoreFigures(trainer, 20);
+  ShowScoreFigures(w, 20);
   EXPECT_EQ(Column(w), "GG...");
 }
 

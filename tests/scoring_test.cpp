@@ -1,19 +1,33 @@
+// Measuring and scoring runs: rates, the record line, best scores and advice.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "data/key_table.h"
+#include "data/text.h"
 #include "engine/scoring.h"
-#include "engine/text.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
+#include "support/row_name.h"
 
 namespace pelko::testing {
 namespace {
 
 constexpr int kF1 = 112;
+
+// How a run of the test mode is played.
+struct ScoredRun {
+  bool kana = false;
+  int keysPerQuestion = 5;  // 20 questions of the test mode
+  int errors = 0;           // one at the start of each of the first questions
+  int milliseconds = 50000;
+  bool stoppedByEsc = false;
+  bool timedOut = false;
+  bool pressEndKey = true;
+};
 
 class Scoring : public ::testing::Test {
  protected:
@@ -22,19 +36,9 @@ class Scoring : public ::testing::Test {
     trainer.Resize(w.window.width, w.window.height);
   }
 
-  struct Run {
-    bool kana = false;
-    int keysPerQuestion = 5;  // 20 questions of the test mode
-    int errors = 0;           // one at the start of each of the first questions
-    int milliseconds = 50000;
-    bool stoppedByEsc = false;
-    bool timedOut = false;
-    bool pressEndKey = true;
-  };
-
   // A test-mode run whose every question is the first keysPerQuestion keys of あいうえおか
   // (kana input) or abcdef (romaji input), from tick 0 to the given time.
-  void Play(const Run& run) {
+  void Play(const ScoredRun& run) {
     if (s.kanaInput != run.kana) {
       trainer.MenuClick(MenuId::smRK);
     }
@@ -112,24 +116,25 @@ class Scoring : public ::testing::Test {
 
 TEST(RateText, SevenSignificantDigitsWithoutLeadingZero) {
   struct Case {
+    const char* name;
     float rate;
     std::u16string_view text;
     std::u16string_view recordLine;
   };
   const Case cases[] = {
-      {2.345f, u"2.345", u"今の記録： 2.3タッチ／秒　エラー0回"},
-      {12.75f, u"12.75", u"今の記録： 12.タッチ／秒　エラー0回"},
-      {0.75f, u".75", u"今の記録： .75タッチ／秒　エラー0回"},
-      {3.0f, u"3", u"今の記録： 3タッチ／秒　エラー0回"},
-      {0.0f, u"0", u"今の記録： 0タッチ／秒　エラー0回"},
-      {1.0f / 3.0f, u".3333333", u"今の記録： .33タッチ／秒　エラー0回"},
-      {0.001234f, u".001234", u"今の記録： .00タッチ／秒　エラー0回"},
-      {123.456789f, u"123.4568", u"今の記録： 123タッチ／秒　エラー0回"},
-      {9.99999999f, u"10", u"今の記録： 10タッチ／秒　エラー0回"},
-      {12345678.0f, u"12345680", u"今の記録： 123タッチ／秒　エラー0回"},
+      {"Fraction", 2.345f, u"2.345", u"今の記録： 2.3タッチ／秒　エラー0回"},
+      {"TwoDigits", 12.75f, u"12.75", u"今の記録： 12.タッチ／秒　エラー0回"},
+      {"NoLeadingZero", 0.75f, u".75", u"今の記録： .75タッチ／秒　エラー0回"},
+      {"Whole", 3.0f, u"3", u"今の記録： 3タッチ／秒　エラー0回"},
+      {"Zero", 0.0f, u"0", u"今の記録： 0タッチ／秒　エラー0回"},
+      {"SevenDigits", 1.0f / 3.0f, u".3333333", u"今の記録： .33タッチ／秒　エラー0回"},
+      {"ZerosAfterThePoint", 0.001234f, u".001234", u"今の記録： .00タッチ／秒　エラー0回"},
+      {"RoundedToSeven", 123.456789f, u"123.4568", u"今の記録： 123タッチ／秒　エラー0回"},
+      {"RoundsUpToTen", 9.99999999f, u"10", u"今の記録： 10タッチ／秒　エラー0回"},
+      {"LargeWithoutExponent", 12345678.0f, u"12345680", u"今の記録： 123タッチ／秒　エラー0回"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.rate);
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(RateText(c.rate), c.text);
     EXPECT_EQ(RecordLine(c.rate, 0), c.recordLine);
   }
@@ -150,35 +155,43 @@ TEST_F(Scoring, WorkedExample) {
   EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 29");
 }
 
-TEST_F(Scoring, ScoreByInputMethodAndStop) {
-  struct Case {
-    const char* name;
-    Run run;
-    int score;
-    bool setsBest;
-  };
-  const Case cases[] = {
-      {"Romaji", {}, 20, true},
-      {"RomajiFiveErrors", {.errors = 5}, 17, true},
-      {"Kana", {.kana = true}, 32, true},
-      {"KanaStoppedByEsc", {.kana = true, .stoppedByEsc = true}, 20, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    trainer.shared.BestScores = {};
-    s.sessionBestScore = 0;
-    Play(c.run);
-    EXPECT_EQ(s.touchCount, 100);
-    EXPECT_EQ(s.score, c.score);
-    EXPECT_EQ(w.lblDisp.caption, u"今のスコア: " + ToU16(c.score));
-    EXPECT_EQ(trainer.shared.BestScores[5][c.run.kana ? 1 : 0], c.setsBest ? c.score : 0);
-    EXPECT_EQ(s.sessionBestScore, c.setsBest ? c.score : 0);
-    EXPECT_EQ(w.lblDisp.foreColor, c.setsBest ? colors::kRed : Color::Rgb(0x000080));
-    EXPECT_EQ(w.lblMessage.caption,
-              c.setsBest ? u"最高記録：" + ToU16(c.score) : u"おつかれさまでした。");
-    EXPECT_FALSE(s.stopped);
-  }
+struct ScoreCase {
+  const char* name;
+  ScoredRun run;
+  int score;
+  bool setsBest;
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+const ScoreCase kScoreCases[] = {
+    {"Romaji", {}, 20, true},
+    {"RomajiFiveErrors", {.errors = 5}, 17, true},
+    {"Kana", {.kana = true}, 32, true},
+    {"KanaStoppedByEsc", {.kana = true, .stoppedByEsc = true}, 20, false},
+};
+
+class ScoreByInputMethodAndStop : public Scoring,
+                                  public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(ScoreByInputMethodAndStop, Row) {
+  const ScoreCase& c = GetParam();
+  Play(c.run);
+  EXPECT_EQ(s.touchCount, 100);
+  EXPECT_EQ(s.score, c.score);
+  EXPECT_EQ(w.lblDisp.caption, u"今のスコア: " + ToU16(c.score));
+  EXPECT_EQ(trainer.shared.BestScores[5][c.run.kana ? 1 : 0], c.setsBest ? c.score : 0);
+  EXPECT_EQ(s.sessionBestScore, c.setsBest ? c.score : 0);
+  EXPECT_EQ(w.lblDisp.foreColor, c.setsBest ? colors::kRed : Color::Rgb(0x000080));
+  EXPECT_EQ(w.lblMessage.caption,
+            c.setsBest ? u"最高記録：" + ToU16(c.score) : u"おつかれさまでした。");
+  EXPECT_FALSE(s.stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scoring, ScoreByInputMethodAndStop, ::testing::ValuesIn(kScoreCases),
+                         RowName<ScoreCase>);
 
 TEST_F(Scoring, OnlyAStrictlyHigherScoreIsANewBest) {
   trainer.shared.BestScores[5][0] = 20;

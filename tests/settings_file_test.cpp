@@ -1,3 +1,4 @@
+// Reading, applying and writing the settings-and-records file.
 #include "records/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <random>
 
 #include "records/cp932.h"
+#include "support/test_data.h"
 #include "support/trainer_fixture.h"
 
 namespace pelko::testing {
@@ -12,21 +14,9 @@ namespace {
 
 using Settings = TrainerTest;
 
-std::string Lines(std::initializer_list<const char*> lines) {
-  std::string out;
-  for (const char* line : lines) {
-    out += line;
-    out += "\r\n";
-  }
-  return out;
-}
-
-const std::string kSaved = Lines(
-    {"3",       "#TRUE#",  "#FALSE#", "#TRUE#",  "#TRUE#",
-     "#FALSE#", "#FALSE#", "#TRUE#",  "#FALSE#", "\"\x8E\x52\x93\x63 \x89\xD4\x8E\x71, 3\x94\x4E\"",
-     "1",       "2",       "3",       "4",       "5",
-     "37",      "7",       "8",       "9",       "10",
-     "11",      "-12"});
+// The file as a session saved it: mode 3, the window enlarged, kana input, two spelling
+// switches on, a name in code page 932 and twelve best scores.
+const std::string kSaved = TestData("settings/saved.par");
 
 TEST_F(Settings, NoFileMeansDefaults) {
   StartProgram();
@@ -64,57 +54,29 @@ TEST_F(Settings, WhatIsSavedComesBack) {
 TEST_F(Settings, APartialFileGivesWhatWasRead) {
   struct Case {
     const char* name;
-    std::string file;
+    const char* file;  // under tests/data/settings
     int mode;
     bool window, kana, switch0, switch1;
     std::array<int, 3> romajiScores;  // modes 0..2
   };
-  const std::string full = kSaved;
-  std::string letters = kSaved;
-  letters.replace(letters.find("\r\n3\r\n4\r\n") + 2, 1, "x");  // line 13
-  std::string badMode = kSaved;
-  badMode[0] = '7';
   const Case cases[] = {
-      {"CutAfterFiveLines",
-       Lines({"3", "#TRUE#", "#TRUE#", "#TRUE#", "#TRUE#"}),
-       5,
-       false,
-       true,
-       true,
-       false,
-       {0, 0, 0}},
-      {"LettersOnLine13", letters, 5, false, true, true, false, {1, 2, 0}},
-      {"ModeSevenKeepsOnlyTheScores", badMode, 5, false, false, false, false, {1, 2, 3}},
+      {"CutAfterFiveLines", "cut_after_five_lines.par", 5, false, true, true, false, {0, 0, 0}},
+      {"LettersOnLine13", "letters_on_line_13.par", 5, false, true, true, false, {1, 2, 0}},
+      {"ModeSevenKeepsOnlyTheScores", "mode_seven.par", 5, false, false, false, false, {1, 2, 3}},
       {"LinesBeyondTheLastAreIgnored",
-       full + "junk\r\n99\r\n",
+       "lines_beyond_the_last.par",
        3,
        true,
        true,
        true,
        false,
        {1, 2, 3}},
-      {"CommasEndItemsToo",
-       Lines({"2,#FALSE#,#FALSE#,#TRUE#", "#FALSE#,#TRUE#,#FALSE#,#FALSE#",
-              "#FALSE#,\"\",4,5,6,0,0,0,0,0,0,0,0,0"}),
-       2,
-       false,
-       true,
-       false,
-       true,
-       {4, 5, 6}},
-      {"LoneLineFeeds",
-       "1\n#FALSE#\n#FALSE#\n#FALSE#\n#FALSE#\n#FALSE#\n#FALSE#\n#FALSE#\n"
-       "#FALSE#\n\"\"\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n",
-       1,
-       false,
-       false,
-       false,
-       false,
-       {0, 0, 0}},
+      {"CommasEndItemsToo", "commas_end_items_too.par", 2, false, true, false, true, {4, 5, 6}},
+      {"LoneLineFeeds", "lone_line_feeds.par", 1, false, false, false, false, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     FakePlatform p;
-    p.file = c.file;
+    p.file = TestData(std::string("settings/") + c.file);
     Trainer t(p);
     t.Load();
     EXPECT_EQ(t.state.modeIndex, c.mode) << c.name;
@@ -130,9 +92,7 @@ TEST_F(Settings, APartialFileGivesWhatWasRead) {
 }
 
 TEST_F(Settings, ABadSizeItemStopsWithTheWindowConsistent) {
-  std::string file = kSaved;
-  file.replace(file.find("#FALSE#"), 7, "maybe");  // line 3, the key display
-  platform.file = file;
+  platform.file = TestData("settings/bad_size_item.par");  // line 3, the key display
   StartProgram();
   EXPECT_TRUE(s.windowEnlarged);
   EXPECT_EQ(w.lblDisp.height, 1160);
@@ -142,9 +102,7 @@ TEST_F(Settings, ABadSizeItemStopsWithTheWindowConsistent) {
 }
 
 TEST_F(Settings, ANameWithAQuoteIsNotTakenOver) {
-  std::string file = kSaved;
-  file.replace(file.find('"'), file.find("\r\n1\r\n") - file.find('"'), "ab\"cd");
-  platform.file = file;
+  platform.file = TestData("settings/name_with_a_quote.par");
   StartProgram();
   EXPECT_TRUE(s.registeredName.empty());
   trainer.Unload();

@@ -1,3 +1,4 @@
+// Start-up: the idle window, the measurements, the size commands and a second instance.
 #include <gtest/gtest.h>
 
 #include "support/trainer_fixture.h"

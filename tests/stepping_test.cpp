@@ -1,5 +1,7 @@
+// Stepping through a run: characters, the Enter prompt, questions and the end.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,37 +77,46 @@ TEST_F(Stepping, KanaInOrderShowsEveryKanaAndSmallKanaAsSuch) {
   EXPECT_EQ(Segments(), 63u);
 }
 
-TEST_F(Stepping, KanaMode2SkipsHalfOfTheOtherFingersKeys) {
-  struct Case {
-    const char* name;
-    int row;
-    float r;
-    bool skipped;
-  };
-  const Case cases[] = {
-      {"LeftMiddle", 1, 0.49f, true},
-      {"LeftMiddleAtHalf", 1, 0.5f, false},
-      {"LeftRing", 11, 0.0f, true},
-      {"LeftLittle", 16, 0.0f, true},
-      {"LeftLittleWithShift", 52, 0.0f, false},
-      {"RightLittle", 9, 0.0f, false},
-      {"LeftIndex", 26, 0.0f, false},
-      {"RightIndex", 5, 0.0f, false},
-      {"RightMiddleWithShift", 54, 0.0f, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StartKanaMode2(c.row, {c.r});
-    EXPECT_EQ(s.charPos, c.skipped ? 2 : 1);
-    EXPECT_EQ(Segments(), c.skipped ? 1u : 0u);
-    if (c.skipped) {
-      EXPECT_EQ(w.background.back().color, Color::Rgb(0xC0FFFF));
-    }
-    EXPECT_EQ(s.expectedRow, c.row);
-    trainer.KeyDown(27);
-    trainer.KeyDown(54);
-  }
+struct ThinningCase {
+  const char* name;
+  int row;
+  float r;
+  bool skipped;
+};
+
+void PrintTo(const ThinningCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+const ThinningCase kThinningCases[] = {
+    {"LeftMiddle", 1, 0.49f, true},
+    {"LeftMiddleAtHalf", 1, 0.5f, false},
+    {"LeftRing", 11, 0.0f, true},
+    {"LeftLittle", 16, 0.0f, true},
+    {"LeftLittleWithShift", 52, 0.0f, false},
+    {"RightLittle", 9, 0.0f, false},
+    {"LeftIndex", 26, 0.0f, false},
+    {"RightIndex", 5, 0.0f, false},
+    {"RightMiddleWithShift", 54, 0.0f, true},
+};
+
+class KanaMode2SkipsHalfOfTheOtherFingersKeys : public Stepping,
+                                                public ::testing::WithParamInterface<ThinningCase> {
+};
+
+TEST_P(KanaMode2SkipsHalfOfTheOtherFingersKeys, Row) {
+  const ThinningCase& c = GetParam();
+  StartKanaMode2(c.row, {c.r});
+  EXPECT_EQ(s.charPos, c.skipped ? 2 : 1);
+  EXPECT_EQ(Segments(), c.skipped ? 1u : 0u);
+  if (c.skipped) {
+    EXPECT_EQ(w.background.back().color, Color::Rgb(0xC0FFFF));
+  }
+  EXPECT_EQ(s.expectedRow, c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stepping, KanaMode2SkipsHalfOfTheOtherFingersKeys,
+                         ::testing::ValuesIn(kThinningCases), RowName<ThinningCase>);
 
 TEST_F(Stepping, KanaMode2EndsAfterFiftyPositions) {
   StartKanaMode2(26, std::vector<float>(50, 0.0f));

@@ -1,4 +1,5 @@
-#include "view/window_size.h"
+// The display menu's size switches.
+#include "engine/display_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
+// The models of the two dialogs.
 #pragma once
 
 #include <array>
 #include <string>
+
+#include "view/element_model.h"
 
 namespace pelko {
 
@@ -30,5 +33,18 @@ struct RecordsDialogModel {
   bool raiseRequest = false;
   bool focusCloseRequest = false;
 };
+
+// The records dialog as designed: its client size and font, and the places, fonts and
+// captions of its parts. The texts that change while it is open are in the model above.
+struct RecordsDialogDesign {
+  Element form;                   // the dialog itself: its size and font
+  std::array<Element, 2> Frame1;  // romaji input, then kana input
+  std::array<Element, 12> lblRM;  // inside their frame, in the order of the model's modeNames
+  std::array<Element, 12> lblS;   // inside their frame, in the order of the model's scores
+  Element lblTm;
+  Element cmdCl;
+  Element cmdX;
+};
+const RecordsDialogDesign& RecordsDialogLayout();
 
 }  // namespace pelko

@@ -1,3 +1,4 @@
+// The element model's building blocks: colours, elements, menus, timers.
 #pragma once
 
 #include <array>

@@ -1,9 +1,7 @@
+// Drawing the key guide into the element model.
 #include "view/key_guide.h"
 
-#include <string_view>
-
-#include "data/key_table.h"
-#include "engine/trainer.h"
+#include <array>
 
 namespace pelko {
 
@@ -11,10 +9,15 @@ namespace {
 
 constexpr Color kRestKey = colors::kSilver;
 constexpr Color kRestShift = Color::Rgb(0xFFFFC0);
+// A label is lit exactly when its background is this blue.
+constexpr Color kLit = colors::kBlue;
+// Assigned from a string object rather than a literal: GCC 12 at -O2 takes the literal's
+// replace path for a false -Wrestrict.
+const std::u16string kLittleFinger = u"小";
 
 void Light(Element& box, std::u16string_view caption) {
   box.caption = caption;
-  box.backColor = colors::kBlue;
+  box.backColor = kLit;
   box.foreColor = colors::kWhite;
 }
 
@@ -30,23 +33,16 @@ void ShowRange(auto& boxes, int first, int last, bool visible) {
   }
 }
 
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') {
-    return c - u'0';
-  }
-  if (c >= u'a' && c <= u'f') {
-    return c - u'a' + 10;
-  }
-  if (c >= u'A' && c <= u'F') {
-    return c - u'A' + 10;
-  }
-  return 0;
+// The little-finger view: all twelve right boxes are the little finger's keys, with its own
+// home key ; marked white.
+void ShowLittleFingerHome(MainWindowModel& w) {
+  w.rK[5].backColor = kRestKey;
+  w.rK[1].backColor = colors::kWhite;
 }
 
 }  // namespace
 
-void ShowKeyboard(Trainer& t) {
-  MainWindowModel& w = t.window;
+void ShowKeyboard(MainWindowModel& w) {
   ShowRange(w.lK, 0, 3, true);
   ShowRange(w.rK, 4, 7, true);
   for (auto* group : {&w.lblLfin, &w.lblRfin, &w.lblShift, &w.lblKoyubi}) {
@@ -55,8 +51,7 @@ void ShowKeyboard(Trainer& t) {
   w.smSuspend.enabled = true;
 }
 
-void HideKeyboard(Trainer& t) {
-  MainWindowModel& w = t.window;
+void HideKeyboard(MainWindowModel& w) {
   ShowRange(w.lK, 0, 8, false);
   ShowRange(w.rK, 0, 12, false);
   for (auto* group : {&w.lblLfin, &w.lblRfin, &w.lblShift, &w.lblKoyubi}) {
@@ -65,12 +60,9 @@ void HideKeyboard(Trainer& t) {
   w.smSuspend.enabled = false;
 }
 
-void ResetKeyGuide(Trainer& t) {
-  MainWindowModel& w = t.window;
+void RestKeyGuide(MainWindowModel& w, std::u16string_view defaultMessage) {
   w.lblMessage.foreColor = Color::ButtonText();
-  w.lblMessage.caption = t.state.defaultMessage;
-  t.state.judging = false;
-  t.state.shiftExpected = false;
+  w.lblMessage.caption = defaultMessage;
   for (Element& shift : w.lblShift) {
     shift.caption.clear();
     shift.backColor = kRestShift;
@@ -95,55 +87,40 @@ void ResetKeyGuide(Trainer& t) {
   ShowRange(w.rK, 4, 7, true);
 }
 
-void SetFingerName(Trainer& t, char16_t finger) {
+std::u16string_view FingerName(char16_t finger) {
   switch (finger) {
     case u'k':
-      t.state.fingerName = u"小";
-      break;
+      return kLittleFinger;
     case u'y':
-      t.state.fingerName = u"薬";
-      break;
+      return u"薬";
     case u'n':
-      t.state.fingerName = u"中";
-      break;
+      return u"中";
     case u'h':
-      t.state.fingerName = u"人";
-      break;
+      return u"人";
     default:
-      break;
+      return {};
   }
 }
 
-void ShowKeyGuide(Trainer& t) {
-  MainWindowModel& w = t.window;
-  const KeyRow& row = KeyTable()[t.state.expectedRow];
-  std::u16string_view code = row.positionCode;
-
-  if (!code.empty() && code.front() == u'o') {
+void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view caption,
+              std::u16string_view fingerName) {
+  if (place.thumb) {
     SetPair(w.lblLfin, u"親");
-    w.lK[8].backColor = colors::kBlue;
+    w.lK[8].backColor = kLit;
     w.lK[8].visible = true;
     return;
   }
-  if (!code.empty() && code.front() == u's') {
-    t.state.shiftExpected = true;
-    code.remove_prefix(1);
+  if (place.shift) {
     // Shift is struck by the other hand's little finger.
-    const bool leftHandKey = !code.empty() && code.front() == u'l';
-    Light(w.lblShift[leftHandKey ? 1 : 0], u"Shift");
+    Light(w.lblShift[place.hand == u'l' ? 1 : 0], u"Shift");
   }
 
-  int slot = code.empty() ? 0 : HexDigit(code.back());
-  const char16_t hand = code.size() > 0 ? code[0] : u'\0';
-  const char16_t finger = code.size() > 1 ? code[1] : u'\0';
-  SetFingerName(t, finger);
-  const std::u16string_view caption = t.state.kanaInput ? row.kana : row.keyLabel;
-
-  if (hand == u'l') {
+  int slot = place.slot;
+  if (place.hand == u'l') {
     if (slot > 3) {
       ShowRange(w.lK, 4, 7, true);
     }
-    SetPair(w.lblLfin, t.state.fingerName);
+    SetPair(w.lblLfin, fingerName);
     if (slot < static_cast<int>(w.lK.size())) {
       Light(w.lK[slot], caption);
     }
@@ -151,7 +128,7 @@ void ShowKeyGuide(Trainer& t) {
   }
 
   // The right middle and ring fingers share column D; the index finger's inner column is C.
-  if (finger == u'n' || finger == u'y') {
+  if (place.finger == u'n' || place.finger == u'y') {
     slot += 4;
   }
   if (slot < 4) {
@@ -160,25 +137,49 @@ void ShowKeyGuide(Trainer& t) {
   if (slot > 8) {
     ShowRange(w.rK, 8, 11, true);
   }
-  if (finger == u'k') {
-    // The little-finger view: all twelve right boxes are the little finger's keys, with its
-    // own home key ; marked white.
-    w.rK[5].backColor = kRestKey;
-    w.rK[1].backColor = colors::kWhite;
+  if (place.finger == u'k') {
+    ShowLittleFingerHome(w);
     ShowRange(w.rK, 0, 11, true);
-    SetPair(w.lblKoyubi, u"小");
+    SetPair(w.lblKoyubi, kLittleFinger);
   } else {
-    SetPair(w.lblRfin, t.state.fingerName);
+    SetPair(w.lblRfin, fingerName);
   }
   if (slot < static_cast<int>(w.rK.size())) {
     Light(w.rK[slot], caption);
   }
 }
 
-void ClickSmOnlyFin(Trainer& t) {
-  t.window.smOnlyFin.caption =
-      t.shared.fingerOnly ? u"指位置のみの表示に切替(&F)" : u"問題の表示を復活(&F)";
-  t.shared.fingerOnly = !t.shared.fingerOnly;
+void MarkLitLabelsRed(MainWindowModel& w) {
+  const auto mark = [](auto& labels) {
+    for (Element& e : labels) {
+      if (e.backColor == kLit) {
+        e.backColor = colors::kRed;
+      }
+    }
+  };
+  mark(w.lK);
+  mark(w.rK);
+  mark(w.lblShift);
+}
+
+void ShowEnterPrompt(MainWindowModel& w) {
+  ShowLittleFingerHome(w);
+  for (int i = 4; i <= 7; ++i) {
+    w.rK[i].visible = false;
+  }
+  w.rK[1].visible = true;
+  w.rK[5].visible = true;
+  w.rK[8].visible = true;
+  w.lblStatus.caption.clear();
+  Element& enter = w.rK[12];
+  enter.foreColor = colors::kWhite;
+  enter.backColor = kLit;
+  enter.caption = u"En";
+  enter.visible = true;
+  for (Element& name : w.lblKoyubi) {
+    name.visible = true;
+    name.caption = kLittleFinger;
+  }
 }
 
 }  // namespace pelko

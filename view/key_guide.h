@@ -1,24 +1,32 @@
+// The key guide: the rest state, the lit key of the expected row and the Enter prompt.
 #pragma once
 
-namespace pelko {
+#include <string>
+#include <string_view>
 
-class Trainer;
+#include "data/key_table.h"
+#include "view/main_window_model.h"
+
+namespace pelko {
 
 // The key guide shows the row of the expected key and the finger that strikes it, never the
 // key's place within the row. A label is lit exactly when its background is blue.
 
 // The rest-state boxes appear and the stop command becomes available.
-void ShowKeyboard(Trainer& t);
+void ShowKeyboard(MainWindowModel& w);
 // Every guide label disappears and the stop command is disabled.
-void HideKeyboard(Trainer& t);
-// Back to the rest state; also restores the message line and clears `judging` and
-// `shiftExpected`.
-void ResetKeyGuide(Trainer& t);
-// Lights the key of `expectedRow`; never changes `expectedRow`, `judging` or the display line.
-void ShowKeyGuide(Trainer& t);
-// A finger letter (k, y, n, h) to its name; any other letter keeps the previous name.
-void SetFingerName(Trainer& t, char16_t finger);
-// The menu item that hides the question so that only the guide is left to type from.
-void ClickSmOnlyFin(Trainer& t);
+void HideKeyboard(MainWindowModel& w);
+// Back to the rest state, the message line showing `defaultMessage`.
+void RestKeyGuide(MainWindowModel& w, std::u16string_view defaultMessage);
+// Lights the key at `place`, captioned with `caption`, and names the finger `fingerName`.
+void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view caption,
+              std::u16string_view fingerName);
+// A wrong key: every lit label turns red.
+void MarkLitLabelsRed(MainWindowModel& w);
+// The Enter key and the little finger's keys around it; the display line is the caller's.
+void ShowEnterPrompt(MainWindowModel& w);
+
+// The name of a finger letter (k, y, n, h); empty for any other letter.
+std::u16string_view FingerName(char16_t finger);
 
 }  // namespace pelko

@@ -1,6 +1,5 @@
+// Placing the main window's elements for its size.
 #include "view/layout.h"
-
-#include "engine/trainer.h"
 
 namespace pelko {
 
@@ -9,7 +8,6 @@ namespace {
 constexpr double kMinWidth = 7125;
 constexpr double kMinEnlargedWidth = 14250;
 constexpr double kMinHeight = 4500;
-constexpr double kKeyDisplayScreenHeight = 6735;
 
 void PlaceVertically(MainWindowModel& w) {
   w.shpBar.top = w.lblDisp.top + w.lblDisp.height + 1;
@@ -83,29 +81,14 @@ void PlaceHorizontally(MainWindowModel& w) {
 
 }  // namespace
 
-void TakeStartupMeasurements(Trainer& t) {
-  MainWindowModel& w = t.window;
-  t.state.textBandHeight = static_cast<float>(w.lblDisp.height + w.lblStatus.height);
-  t.state.baseHeight = static_cast<float>(w.window.height);
-  t.state.baseWidth = static_cast<float>(w.window.width);
-  const ScreenSize screen = t.platform.Screen();
-  if (2.0 * t.state.baseWidth > screen.width) {
-    w.smHyoji.enabled = false;
-  }
-  if (screen.height < kKeyDisplayScreenHeight) {
-    w.smKeyDispSize.enabled = false;
-  }
-}
-
-void LayoutMainWindow(Trainer& t) {
-  MainWindowModel& w = t.window;
+void LayoutMainWindow(MainWindowModel& w, bool windowEnlarged, bool keyDisplayEnlarged) {
   PlaceVertically(w);
   PlaceHorizontally(w);
 
   int k = 1;
-  if (t.state.windowEnlarged && !t.state.keyDisplayEnlarged) {
+  if (windowEnlarged && !keyDisplayEnlarged) {
     k = 0;
-  } else if (t.state.keyDisplayEnlarged && !t.state.windowEnlarged) {
+  } else if (keyDisplayEnlarged && !windowEnlarged) {
     k = 2;
   }
   w.lblMessage.top = w.lblKoyubi[0].top + k * w.lblMessage.height;
@@ -113,18 +96,11 @@ void LayoutMainWindow(Trainer& t) {
   w.textName.left = w.window.width - w.textName.width - 100;
 }
 
-void ResizeMainWindow(Trainer& t) {
-  MainWindowModel& w = t.window;
-  TrainerState& s = t.state;
-  if (!w.mWinSize.enabled) {
-    w.window.width = s.acceptedWidth;
-    w.window.height = s.acceptedHeight;
-    return;
-  }
+void FitToWindow(MainWindowModel& w, bool windowEnlarged, bool keyDisplayEnlarged) {
   if (w.window.width < kMinWidth) {
     w.window.width = kMinWidth;
   }
-  if (s.windowEnlarged && w.window.width < kMinEnlargedWidth) {
+  if (windowEnlarged && w.window.width < kMinEnlargedWidth) {
     w.window.width = kMinEnlargedWidth;
   }
   if (w.window.height < kMinHeight) {
@@ -134,19 +110,11 @@ void ResizeMainWindow(Trainer& t) {
   w.lblDisp.width = width;
   w.shpBar.width = width - 90;
   w.lblStatus.width = width - 360;
-  s.acceptedWidth = static_cast<float>(width);
-  s.acceptedHeight = static_cast<float>(w.window.height);
   for (int i = 0; i < 5; ++i) {
     w.ImgA[i].left = width - 690;
     w.ImgA[i].top = w.window.height - 1230 - 480.0 * i;
   }
-  LayoutMainWindow(t);
-}
-
-void SetWindowSize(Trainer& t, double width, double height) {
-  t.window.window.width = width;
-  t.window.window.height = height;
-  ResizeMainWindow(t);
+  LayoutMainWindow(w, windowEnlarged, keyDisplayEnlarged);
 }
 
 }  // namespace pelko

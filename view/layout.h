@@ -1,22 +1,15 @@
+// The main window's layout: every element placed from the window's and the elements' sizes.
 #pragma once
+
+#include "view/main_window_model.h"
 
 namespace pelko {
 
-class Trainer;
-
-// The window's measurements taken once at start-up, before any size operation, and the menu
-// items the screen cannot take, disabled for the life of the program.
-void TakeStartupMeasurements(Trainer& t);
-
 // Places every element from the current element sizes, the keyboard centred on the window.
-void LayoutMainWindow(Trainer& t);
+void LayoutMainWindow(MainWindowModel& w, bool windowEnlarged, bool keyDisplayEnlarged);
 
-// The window's Resize: undoes size changes while the display menu is disabled (from the start
-// of a run until the next one is prepared), enforces the minimum size, fits the widths and
-// keeps the score figures in the lower right corner.
-void ResizeMainWindow(Trainer& t);
-
-// Sets the window's outer size as an operation does; the resize handling runs at once.
-void SetWindowSize(Trainer& t, double width, double height);
+// Enforces the minimum size, fits the widths to the window, keeps the score figures in the
+// lower right corner and lays the window out again.
+void FitToWindow(MainWindowModel& w, bool windowEnlarged, bool keyDisplayEnlarged);
 
 }  // namespace pelko

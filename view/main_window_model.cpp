@@ -1,6 +1,8 @@
+// The main window's elements and menus as designed.
 #include "view/main_window_model.h"
 
 #include <string>
+#include <utility>
 
 namespace pelko {
 
@@ -227,6 +229,12 @@ std::vector<NamedElement> ElementList(MainWindowModel& m) {
   list.push_back({"lblDisp", &m.lblDisp});
   list.push_back({"shpBar", &m.shpBar});
   return list;
+}
+
+void SelectModeButton(MainWindowModel& w, int index) {
+  for (int i = 0; i < static_cast<int>(w.optMode.size()); ++i) {
+    w.optMode[i].selected = (i == index);
+  }
 }
 
 }  // namespace pelko

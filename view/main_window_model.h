@@ -1,6 +1,8 @@
+// view/, above data/: the main window's element model and what draws into it.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -64,6 +66,9 @@ struct MainWindowModel {
   // Paints on the background as the window itself would.
   void PaintRect(const FilledRect& rect);
 };
+
+// Selects option button `index` and deselects its siblings, as the window system does.
+void SelectModeButton(MainWindowModel& w, int index);
 
 struct NamedElement {
   std::string_view name;  // as the design names it, arrays with their index: "rK(12)"

@@ -1,6 +1,5 @@
+// Drawing the progress bar into the element model.
 #include "view/progress_bar.h"
-
-#include "engine/trainer.h"
 
 namespace pelko {
 
@@ -10,54 +9,47 @@ constexpr double kSegmentHeight = 120;
 constexpr Color kNoError = Color::Rgb(0xC0FFFF);
 constexpr Color kOneError = Color::Rgb(0xFFFF00);
 
-// Kana mode 2 ends after 50 positions, however long its list is.
-constexpr int kKanaMode2Positions = 50;
-
 }  // namespace
 
-void InitProgressBar(Trainer& t) {
-  MainWindowModel& w = t.window;
+float SegmentTop(const MainWindowModel& w) {
+  return static_cast<float>(w.shpBar.top + 2);
+}
+
+SegmentGeometry SegmentGeometryFor(const MainWindowModel& w, int segments) {
+  const double span = w.shpBar.width - 16;
+  return {.top = SegmentTop(w), .width = static_cast<float>(span / segments)};
+}
+
+void ClearProgressBar(MainWindowModel& w, float segmentTop) {
   w.shpBar.left = 0;
   w.shpBar.width = w.window.width - 90;
-  t.state.segmentTop = static_cast<float>(w.shpBar.top + 2);
   // Stops short of the bar's right end; what lies beyond is covered by `shpBar` until the
   // new run paints over it.
   w.PaintRect({.left = 4,
-               .top = t.state.segmentTop,
+               .top = segmentTop,
                .right = w.shpBar.width - 148,
-               .bottom = t.state.segmentTop + kSegmentHeight,
+               .bottom = segmentTop + kSegmentHeight,
                .color = colors::kWhite});
 }
 
-void SetSegmentGeometry(Trainer& t) {
-  TrainerState& s = t.state;
-  const double span = t.window.shpBar.width - 16;
-  const int segments =
-      (s.kanaInput && s.modeIndex == 2) ? kKanaMode2Positions : static_cast<int>(s.questionCount);
-  s.segmentTop = static_cast<float>(t.window.shpBar.top + 2);
-  s.segmentWidth = static_cast<float>(span / segments);
+Color SegmentColor(int errors, bool oneErrorIsBad) {
+  const Color color = errors == 0 ? kNoError : (errors == 1 ? kOneError : colors::kRed);
+  if (oneErrorIsBad && color == kOneError) {
+    return colors::kRed;
+  }
+  return color;
 }
 
-void PaintProgressSegment(Trainer& t, std::int16_t p) {
-  if (p == 0) {
-    return;
-  }
-  TrainerState& s = t.state;
-  const int errors = s.questionErrors[p];
-  s.segmentColor = errors == 0 ? kNoError : (errors == 1 ? kOneError : colors::kRed);
-  // In the short romaji drills a single error already marks the question as a bad one.
-  if (!s.kanaInput && s.modeIndex < 3 && s.segmentColor == kOneError) {
-    s.segmentColor = colors::kRed;
-  }
-  const double left = 4 + (p - 1) * static_cast<double>(s.segmentWidth);
-  const double right = 4 + p * static_cast<double>(s.segmentWidth);
-  t.window.PaintRect({.left = left,
-                      .top = s.segmentTop,
-                      .right = right,
-                      .bottom = s.segmentTop + kSegmentHeight,
-                      .color = s.segmentColor});
-  t.window.shpBar.left = right;
-  t.window.shpBar.width -= s.segmentWidth;
+void PaintSegment(MainWindowModel& w, int p, SegmentGeometry geometry, Color color) {
+  const double left = 4 + (p - 1) * static_cast<double>(geometry.width);
+  const double right = 4 + p * static_cast<double>(geometry.width);
+  w.PaintRect({.left = left,
+               .top = geometry.top,
+               .right = right,
+               .bottom = geometry.top + kSegmentHeight,
+               .color = color});
+  w.shpBar.left = right;
+  w.shpBar.width -= geometry.width;
 }
 
 }  // namespace pelko

@@ -1,19 +1,30 @@
+// The progress bar: finished segments painted on the background, `shpBar` over the rest.
 #pragma once
 
-#include <cstdint>
+#include "view/main_window_model.h"
 
 namespace pelko {
-
-class Trainer;
 
 // The bar is two layers: finished segments painted on the window's background, and `shpBar`
 // above them covering what is not finished yet.
 
-// Whites out the previous run's segments and stretches `shpBar` over the whole bar again.
-void InitProgressBar(Trainer& t);
-// Fixes `segmentTop` and `segmentWidth` for the run about to start.
-void SetSegmentGeometry(Trainer& t);
-// Paints finished position `p` in the colour of its error count; 0 paints nothing.
-void PaintProgressSegment(Trainer& t, std::int16_t p);
+// Where the segments of a run of `segments` positions lie.
+struct SegmentGeometry {
+  float top = 0;
+  float width = 0;
+};
+float SegmentTop(const MainWindowModel& w);
+SegmentGeometry SegmentGeometryFor(const MainWindowModel& w, int segments);
+
+// Whites out the previous run's segments from `segmentTop` down and stretches `shpBar` over
+// the whole bar again.
+void ClearProgressBar(MainWindowModel& w, float segmentTop);
+
+// The colour of a finished position by its error count; with `oneErrorIsBad` a single error
+// already takes the colour of many.
+Color SegmentColor(int errors, bool oneErrorIsBad);
+
+// Paints finished position `p` (1-based) and moves `shpBar` off it.
+void PaintSegment(MainWindowModel& w, int p, SegmentGeometry geometry, Color color);
 
 }  // namespace pelko

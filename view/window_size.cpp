@@ -1,16 +1,11 @@
+// Scaling the text lines and the key guide for the display switches.
 #include "view/window_size.h"
 
-#include "data/modes.h"
-#include "engine/trainer.h"
 #include "view/layout.h"
 
 namespace pelko {
 
 namespace {
-
-constexpr double kEnlargedKeysWidth = 10800;
-constexpr double kEnlargedKeysHeight = 6735;
-constexpr double kBothEnlargedHeight = 7735;
 
 void Scale(Element& e, double f) {
   e.width *= f;
@@ -20,50 +15,9 @@ void Scale(Element& e, double f) {
 
 }  // namespace
 
-void ClickSmHyoji(Trainer& t) {
-  t.state.windowEnlarged = !t.state.windowEnlarged;
-  ApplyWindowSize(t);
-}
-
-void ClickSmKeyDispSize(Trainer& t) {
-  t.state.keyDisplayEnlarged = !t.state.keyDisplayEnlarged;
-  ApplyKeyDisplaySize(t);
-}
-
-void ApplyWindowSize(Trainer& t) {
-  MainWindowModel& w = t.window;
-  const TrainerState& s = t.state;
-  double width = w.window.width;
-  double height = w.window.height;
-  if (s.windowEnlarged) {
-    if (!s.keyDisplayEnlarged) {
-      height = s.baseHeight + s.textBandHeight + 100;
-    } else if (height < kBothEnlargedHeight) {
-      height = kBothEnlargedHeight;
-    }
-    width = 2 * s.baseWidth;
-    SetWindowSize(t, width, height);
-    ScaleTextLines(t);
-    w.smHyoji.caption = u"窓を縮小(&W)";
-  } else {
-    // Shrinking wipes everything painted on the background, the progress segments included.
-    w.PaintRect({0, 0, w.window.width, w.window.height, Color::ButtonFace()});
-    if (s.keyDisplayEnlarged) {
-      SetWindowSize(t, kEnlargedKeysWidth, kEnlargedKeysHeight);
-    } else {
-      SetWindowSize(t, s.baseWidth, s.baseHeight);
-    }
-    ScaleTextLines(t);
-    w.smHyoji.caption = u"窓を拡大(&W)";
-  }
-  LayoutMainWindow(t);
-  ApplyInputMethod(t);
-}
-
-void ScaleTextLines(Trainer& t) {
-  MainWindowModel& w = t.window;
+void ScaleTextLines(MainWindowModel& w, bool windowEnlarged, bool keyDisplayEnlarged) {
   double f = 2;
-  if (t.state.windowEnlarged) {
+  if (windowEnlarged) {
     w.lblDisp.top += w.lblStatus.height;
   } else {
     w.lblDisp.top -= w.lblStatus.height / 2;
@@ -74,31 +28,10 @@ void ScaleTextLines(Trainer& t) {
     e->fontSize *= f;
   }
   w.lblMessage.width *= f;
-  LayoutMainWindow(t);
+  LayoutMainWindow(w, windowEnlarged, keyDisplayEnlarged);
 }
 
-void ApplyKeyDisplaySize(Trainer& t) {
-  MainWindowModel& w = t.window;
-  const TrainerState& s = t.state;
-  if (s.keyDisplayEnlarged) {
-    const double minHeight = s.windowEnlarged ? kBothEnlargedHeight : kEnlargedKeysHeight;
-    SetWindowSize(t, std::max(w.window.width, kEnlargedKeysWidth),
-                  std::max(w.window.height, minHeight));
-    w.smKeyDispSize.caption = u"キー表示を縮小(&K)";
-    ScaleKeyDisplay(t, 2);
-  } else {
-    if (s.windowEnlarged) {
-      SetWindowSize(t, 2 * s.baseWidth, s.baseHeight + s.textBandHeight);
-    } else {
-      SetWindowSize(t, s.baseWidth, s.baseHeight);
-    }
-    w.smKeyDispSize.caption = u"キー表示を拡大(&K)";
-    ScaleKeyDisplay(t, 0.5);
-  }
-}
-
-void ScaleKeyDisplay(Trainer& t, double f) {
-  MainWindowModel& w = t.window;
+void ScaleKeyDisplay(MainWindowModel& w, double f, bool windowEnlarged, bool keyDisplayEnlarged) {
   // Every box takes the size of lK(0), measured before anything changes.
   const double h = w.lK[0].height * f;
   const double width = w.lK[0].width * f;
@@ -121,7 +54,7 @@ void ScaleKeyDisplay(Trainer& t, double f) {
     key.width = width;
     key.fontSize *= f;
   }
-  LayoutMainWindow(t);
+  LayoutMainWindow(w, windowEnlarged, keyDisplayEnlarged);
 }
 
 }  // namespace pelko

@@ -1,3 +1,4 @@
+// The Qt layer on the offscreen platform: keys, menus, dialogs and syncing.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -23,6 +24,7 @@
 #include "app/qt_text.h"
 #include "app/records_dialog_view.h"
 #include "data/key_table.h"
+#include "engine/dialogs.h"
 #include "engine/trainer.h"
 #include "records/advice_dialog.h"
 #include "support/fake_platform.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/settings.h"
 #include "engine/trainer.h"
 #include "records/cp932.h"
 #include "records/settings_file.h"
@@ -27,6 +28,13 @@ void Require(bool holds, const char* what) {
   }
 }
 
+// What the close box writes.
+std::string Saved(Trainer& trainer, const FakePlatform& platform) {
+  trainer.Unload();
+  Require(platform.file.has_value(), "the close box wrote nothing");
+  return *platform.file;
+}
+
 // Start-up as the program runs it, with `file` as pelk.par; then the file the close box
 // would write.
 std::string StartAndSave(const std::string& file) {
@@ -36,7 +44,7 @@ std::string StartAndSave(const std::string& file) {
   trainer.Load();
   Require(!trainer.Ended(), "start-up ended the program");
   trainer.Resize(trainer.window.window.width, trainer.window.window.height);
-  return pelko::SettingsFileText(trainer);
+  return Saved(trainer, platform);
 }
 
 // Only what the file holds, read and applied on a fresh trainer: the file written back must
@@ -47,7 +55,7 @@ std::string ReadAndWriteAgain(const std::string& file) {
   const pelko::LoadedSettings loaded = pelko::ParseSettings(file, trainer.shared.BestScores);
   Require(loaded.fileComplete, "the written file is not complete");
   pelko::ApplySettings(trainer, loaded);
-  return pelko::SettingsFileText(trainer);
+  return Saved(trainer, platform);
 }
 
 // U+FFFD stands for bytes the code page cannot read; written back, it becomes "?".

@@ -1,4 +1,7 @@
+// The fake platform's message boxes and file.
 #include "support/fake_platform.h"
+
+#include <string_view>
 
 namespace pelko::testing {
 

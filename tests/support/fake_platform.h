@@ -1,8 +1,11 @@
+// A platform under the test's control.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform.h"

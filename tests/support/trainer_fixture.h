@@ -1,10 +1,13 @@
+// The fixture of the trainer's tests: a trainer after start-up on a fake platform.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
+#include "support/row_name.h"
 
 namespace pelko::testing {
 
@@ -23,18 +26,18 @@ class TrainerTest : public ::testing::Test {
       trainer.MenuClick(MenuId::smRK);
     }
     trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
-    trainer.OptModeKeyDown(mode, 13);
+    trainer.OptModeKeyDown(mode, VK_RETURN);
   }
 
   // Strikes the key the guide asks for, with Shift held where it asks for Shift.
   void TypeExpected() {
     const bool shift = s.shiftExpected;
     if (shift) {
-      trainer.KeyDown(16);
+      trainer.KeyDown(VK_SHIFT);
     }
     trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
     if (shift) {
-      trainer.KeyUp(16);
+      trainer.KeyUp(VK_SHIFT);
     }
   }
 

@@ -1,3 +1,4 @@
+// The name box and the title bar: registering the learner's name.
 #pragma once
 
 #include <string>
@@ -16,5 +17,8 @@ void ConfirmName(Trainer& t, const std::u16string& text);
 
 // Without spaces, ordinary or ideographic, at either end.
 std::u16string TrimName(const std::u16string& text);
+
+// Name, grade and best test score of this session, and the input method's word.
+void UpdateTitleBar(Trainer& t);
 
 }  // namespace pelko

@@ -1,4 +1,5 @@
-#include "records/name_registration.h"
+// The name box and the title bar that shows the registered name.
+#include "engine/name_registration.h"
 
 #include <optional>
 
@@ -92,6 +93,11 @@ std::u16string TrimName(const std::u16string& text) {
     --last;
   }
   return text.substr(first, last - first);
+}
+
+void UpdateTitleBar(Trainer& t) {
+  t.window.window.caption =
+      TitleBarText(t.state.registeredName, t.state.sessionBestScore, t.state.kanaInput);
 }
 
 }  // namespace pelko

@@ -1,3 +1,4 @@
+// The core's texts: UTF-16 conversion and decimal digits.
 #pragma once
 
 #include <string>

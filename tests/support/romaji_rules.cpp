@@ -1,4 +1,5 @@
-#include "data/romaji_rules.h"
+// The romaji spelling rules the material's tests check against.
+#include "support/romaji_rules.h"
 
 #include <array>
 #include <span>

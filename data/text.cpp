@@ -1,4 +1,5 @@
-#include "engine/text.h"
+// UTF-8 and UTF-16 conversion and decimal digits.
+#include "data/text.h"
 
 #include <cstdint>
 #include <string>

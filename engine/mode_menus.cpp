@@ -1,0 +1,78 @@
+// The input-method, spelling and mode menus and the mode buttons.
+#include "engine/mode_menus.h"
+
+#include <cstdint>
+
+#include "data/modes.h"
+#include "data/romaji_variants.h"
+#include "engine/name_registration.h"
+#include "engine/trainer.h"
+
+namespace pelko {
+
+namespace {
+
+void UncheckOtherModeItems(Trainer& t) {
+  for (int i = 0; i < kModeCount; ++i) {
+    if (i != t.state.modeIndex) {
+      t.window.smMode[i].checked = false;
+    }
+  }
+}
+
+}  // namespace
+
+void ApplyInputMethod(Trainer& t) {
+  MainWindowModel& w = t.window;
+  const bool kana = t.state.kanaInput;
+  w.lblDisp.foreColor = colors::kGrey;
+  w.smRK.caption = kana ? u"ローマ字入力に変更(&I)" : u"かな入力に変更(&I)";
+  w.lblDisp.caption = kana ? u"かなPelvo" : u"ローマ字Pelvo";
+  for (int i = 0; i < kModeCount; ++i) {
+    w.optMode[i].caption = ModeCaption(kana, i);
+  }
+  w.smHenko.enabled = !kana;
+  for (int i = 0; i < kModeCount; ++i) {
+    w.smMode[i].caption = w.optMode[i].caption;
+    w.smMode[i].caption += ModeAccessKey(i);
+  }
+  UpdateTitleBar(t);
+}
+
+void ClickSmRK(Trainer& t) {
+  t.state.kanaInput = !t.state.kanaInput;
+  ApplyInputMethod(t);
+}
+
+void ClickOptMode(Trainer& t, int index) {
+  t.state.modeIndex = static_cast<std::uint8_t>(index);
+  t.window.smMode[index].checked = true;
+  UncheckOtherModeItems(t);
+}
+
+void ClickSmMode(Trainer& t, int index) {
+  t.state.modeIndex = static_cast<std::uint8_t>(index);
+  // Selecting an option button deselects its siblings and raises its Click, as the window
+  // system does for a selection made by the program.
+  SelectModeButton(t.window, index);
+  ClickOptMode(t, index);
+  UncheckOtherModeItems(t);
+}
+
+void ApplyRomajiVariants(Trainer& t, int which) {
+  const bool all = which == kSpellingGroupCount;
+  const int first = all ? 0 : which;
+  const int last = all ? kSpellingGroupCount - 1 : which;
+  for (int i = first; i <= last; ++i) {
+    const bool on = t.state.spellingSwitches[i];
+    t.window.ssmHenko[i].caption = HenkoCaption(i, on);
+    RewriteRomaji(t.state.material, i, on);
+  }
+}
+
+void ClickSsmHenko(Trainer& t, int index) {
+  t.state.spellingSwitches[index] = !t.state.spellingSwitches[index];
+  ApplyRomajiVariants(t, index);
+}
+
+}  // namespace pelko

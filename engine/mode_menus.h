@@ -1,0 +1,21 @@
+// The menus that choose what to practise: input method, romaji spellings and practice mode.
+#pragma once
+
+namespace pelko {
+
+class Trainer;
+
+// Brings every caption and state that depends on the input method up to date.
+void ApplyInputMethod(Trainer& t);
+void ClickSmRK(Trainer& t);
+
+// The Click of mode button `index`, whose selection the window system has already moved.
+void ClickOptMode(Trainer& t, int index);
+void ClickSmMode(Trainer& t, int index);
+
+// Brings switch `which` (0..4), or all of them in order (kSpellingGroupCount), into the menu
+// captions and the material's romaji.
+void ApplyRomajiVariants(Trainer& t, int which);
+void ClickSsmHenko(Trainer& t, int index);
+
+}  // namespace pelko

@@ -1,0 +1,109 @@
+// The settings file applied to the trainer at start-up and written from it at exit.
+#include "engine/settings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/modes.h"
+#include "engine/display_menu.h"
+#include "engine/mode_menus.h"
+#include "engine/trainer.h"
+
+namespace pelko {
+
+namespace {
+
+// Applies a size switch the way both operations expect: they only ever scale by two or a
+// half, so a saved "off" is applied by switching on and then off again.
+void ApplySavedSize(Trainer& t, bool& flag, bool saved, void (*apply)(Trainer&)) {
+  flag = saved;
+  if (!flag) {
+    flag = true;
+    apply(t);
+    flag = false;
+  }
+  apply(t);
+}
+
+void ApplyAnyFile(Trainer& t, const LoadedSettings& loaded) {
+  const std::optional<bool> kana = AsBoolean(loaded.heldItems[3]);
+  if (!kana) {
+    return;
+  }
+  t.state.kanaInput = *kana;
+  for (int i = 0; i < kSpellingGroupCount; ++i) {
+    const std::optional<bool> on = AsBoolean(loaded.heldItems[4 + i]);
+    if (!on) {
+      return;
+    }
+    t.state.spellingSwitches[i] = *on;
+  }
+  const std::optional<HeldItem>& name = loaded.heldItems[9];
+  // The name is stored between quotes without escaping; one holding a quote would damage
+  // the file at the next write.
+  if (name && name->text.find(u'"') != std::u16string::npos) {
+    return;
+  }
+  t.state.registeredName = name ? name->text : std::u16string();
+}
+
+SavedSettings Saved(const Trainer& t) {
+  const TrainerState& s = t.state;
+  return {.modeIndex = s.modeIndex,
+          .windowEnlarged = s.windowEnlarged,
+          .keyDisplayEnlarged = s.keyDisplayEnlarged,
+          .kanaInput = s.kanaInput,
+          .spellingSwitches = s.spellingSwitches,
+          .registeredName = s.registeredName,
+          .bestScores = t.shared.BestScores};
+}
+
+}  // namespace
+
+LoadedSettings LoadSettings(Trainer& t) {
+  const std::optional<std::string> bytes = t.platform.ReadSettingsFile();
+  if (!bytes) {
+    return {};
+  }
+  return ParseSettings(*bytes, t.shared.BestScores);
+}
+
+void ApplySettings(Trainer& t, const LoadedSettings& loaded) {
+  if (loaded.fileComplete) {
+    const std::optional<HeldItem>& modeItem = loaded.heldItems[0];
+    const std::optional<std::int32_t> mode =
+        modeItem ? AsNumber(*modeItem) : std::optional<std::int32_t>();
+    if (!mode || *mode < 0 || *mode >= kModeCount) {
+      return;
+    }
+    SelectModeButton(t.window, *mode);
+    ClickOptMode(t, *mode);
+    // A size flag is set only together with its size operation: a flag without it would make
+    // the next toggle scale the elements the wrong way.
+    const std::optional<bool> window = AsBoolean(loaded.heldItems[1]);
+    if (!window) {
+      return;
+    }
+    ApplySavedSize(t, t.state.windowEnlarged, *window, ApplyWindowSize);
+    const std::optional<bool> keys = AsBoolean(loaded.heldItems[2]);
+    if (!keys) {
+      return;
+    }
+    ApplySavedSize(t, t.state.keyDisplayEnlarged, *keys, ApplyKeyDisplaySize);
+  }
+  ApplyAnyFile(t, loaded);
+}
+
+void SaveSettings(Trainer& t) {
+  t.window.Timer1.enabled = false;
+  if (t.platform.WriteSettingsFile(SettingsFileText(Saved(t)))) {
+    return;
+  }
+  t.platform.ShowMessageBox({.text = u"設定・記録をバックアップできませんでした。",
+                             .title = u"書込エラー",
+                             .icon = MessageIcon::Critical});
+  t.EndProgram();
+}
+
+}  // namespace pelko

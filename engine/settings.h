@@ -1,0 +1,21 @@
+// Start-up's reading and applying of the settings file, and its writing at exit.
+#pragma once
+
+#include "records/settings_file.h"
+
+namespace pelko {
+
+class Trainer;
+
+// Start-up: reads the file if there is one. Never reports an error.
+LoadedSettings LoadSettings(Trainer& t);
+
+// Start-up: applies what was read. Mode and sizes come only from a complete file; applying
+// stops at the first value that cannot be applied.
+void ApplySettings(Trainer& t, const LoadedSettings& loaded);
+
+// The window's Unload: stops the inactivity timer and writes the file. When the file cannot
+// be written the user is told and the program ends at once.
+void SaveSettings(Trainer& t);
+
+}  // namespace pelko

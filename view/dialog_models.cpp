@@ -1,0 +1,54 @@
+// The dialogs as designed.
+#include "view/dialog_models.h"
+
+namespace pelko {
+
+namespace {
+
+// A part's place, size and font; the dialog's view creates the widget that fits it.
+Element Part(double left, double top, double width, double height, std::u16string_view fontName,
+             double fontSize) {
+  Element e;
+  e.left = left;
+  e.top = top;
+  e.width = width;
+  e.height = height;
+  e.fontName = fontName;
+  e.fontSize = fontSize;
+  return e;
+}
+
+RecordsDialogDesign MakeRecordsDialogDesign() {
+  // Row tops inside the frames: the romaji frame lists modes 0..5 downwards, the kana frame
+  // upwards.
+  constexpr std::array<double, 12> kRowTops = {480,  840,  1200, 1560, 1920, 2280,
+                                               2280, 1920, 1560, 1200, 840,  480};
+  RecordsDialogDesign d;
+  d.form = Part(0, 0, 5490, 3585, u"MS UI Gothic", 12);
+  for (int frame = 0; frame < 2; ++frame) {
+    Element& f = d.Frame1[frame];
+    f = Part(frame == 0 ? 120 : 2880, 120, 2535, 2775, u"MS UI Gothic", 14.25);
+    f.kind = ElementKind::Frame;
+    f.caption = frame == 0 ? u"ローマ字入力" : u"かな入力";
+  }
+  for (int i = 0; i < 12; ++i) {
+    d.lblRM[i] = Part(120, kRowTops[i], 1815, 375, u"MS UI Gothic", 12);
+    d.lblS[i] = Part(1920, kRowTops[i], 375, 375, u"Arial", 12);
+    d.lblS[i].alignment = Alignment::Right;
+  }
+  d.lblTm = Part(120, 3120, 615, 375, u"Arial", 12);
+  d.cmdCl = Part(2880, 3000, 1455, 495, u"MS UI Gothic", 9.75);
+  d.cmdCl.caption = u"記録のクリア(&C)";
+  d.cmdX = Part(4440, 3000, 975, 495, u"MS UI Gothic", 9.75);
+  d.cmdX.caption = u"閉じる(&X)";
+  return d;
+}
+
+}  // namespace
+
+const RecordsDialogDesign& RecordsDialogLayout() {
+  static const RecordsDialogDesign design = MakeRecordsDialogDesign();
+  return design;
+}
+
+}  // namespace pelko
