@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "app/element_widgets.h"
 #include "app/key_mapping.h"
 #include "app/qt_text.h"
+#include "app/progress_dialog_view.h"
 #include "app/records_dialog_view.h"
 
 namespace pelko {
@@ -242,7 +245,17 @@ void SyncDialog(std::unique_ptr<View>& view, std::optional<Model>& model, QWidge
   }
   if (!view) {
     view = create();
-    view->move(over->geometry().center() - view->rect().center());
+    QRect place = view->rect();
+    place.moveCenter(over->geometry().center());
+    // A dialog larger than the window it opens over must still open wholly on the screen.
+    if (const QScreen* screen = over->screen(); screen != nullptr) {
+      const QRect screenArea = screen->availableGeometry();
+      place.moveLeft(std::clamp(place.left(), screenArea.left(),
+                                std::max(screenArea.left(), screenArea.right() - place.width())));
+      place.moveTop(std::clamp(place.top(), screenArea.top(),
+                               std::max(screenArea.top(), screenArea.bottom() - place.height())));
+    }
+    view->move(place.topLeft());
   }
   view->Show(*model);
 }
@@ -257,6 +270,8 @@ void MainWindow::SyncDialogs() {
                                [deliver] { return std::make_unique<AdviceDialogView>(deliver); });
   SyncDialog<RecordsDialogView>(recordsDialog_, model_.recordsDialog, this,
                                 [deliver] { return std::make_unique<RecordsDialogView>(deliver); });
+  SyncDialog<ProgressDialogView>(progressDialog_, model_.progressDialog, this,
+                                 [deliver] { return std::make_unique<ProgressDialogView>(deliver); });
 }
 
 QWidget* MainWindow::WidgetOf(const Element& element) const {

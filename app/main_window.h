@@ -17,6 +17,7 @@ class QLineEdit;
 namespace pelko {
 
 class AdviceDialogView;
+class ProgressDialogView;
 class RecordsDialogView;
 class BackgroundLayer;
 
@@ -36,6 +37,7 @@ class MainWindow : public QMainWindow {
   // The open dialogs' views, for the tests; null while closed.
   AdviceDialogView* AdviceView() const { return adviceDialog_.get(); }
   RecordsDialogView* RecordsView() const { return recordsDialog_.get(); }
+  ProgressDialogView* ProgressView() const { return progressDialog_.get(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +88,7 @@ class MainWindow : public QMainWindow {
   QTimer timer1_;
   std::unique_ptr<AdviceDialogView> adviceDialog_;
   std::unique_ptr<RecordsDialogView> recordsDialog_;
+  std::unique_ptr<ProgressDialogView> progressDialog_;
   bool closing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/qt_platform.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -8,11 +9,14 @@
 
 #include "app/qt_text.h"
 #include "app/settings_storage.h"
+#include "records/history.h"
 
 namespace pelko {
 
 QtPlatform::QtPlatform(const QString& settingsFile)
-    : settingsFile_(settingsFile), lock_(QFileInfo(settingsFile).absolutePath()) {
+    : settingsFile_(settingsFile),
+      historyFile_(QFileInfo(settingsFile).absolutePath() + QStringLiteral("/history.csv")),
+      lock_(QFileInfo(settingsFile).absolutePath()) {
   clock_.start();
 }
 
@@ -81,6 +85,19 @@ std::optional<std::string> QtPlatform::ReadSettingsFile() {
 
 bool QtPlatform::WriteSettingsFile(std::string_view bytes) {
   return WriteSettingsBytes(settingsFile_, bytes);
+}
+
+std::string QtPlatform::LocalDateTime() {
+  return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+}
+
+bool QtPlatform::AppendHistory(std::string_view line) {
+  return AppendLine(historyFile_, HistoryHeader(), line);
+}
+
+void QtPlatform::ReadHistory(const std::function<void(std::string_view line)>& line) {
+  // A record is about a hundred bytes; anything far longer is not one of ours.
+  ReadLines(historyFile_, 64 * 1024, line);
 }
 
 }  // namespace pelko

@@ -22,9 +22,13 @@ class QtPlatform : public Platform {
   bool AnotherInstanceRunning() override;
   std::optional<std::string> ReadSettingsFile() override;
   bool WriteSettingsFile(std::string_view bytes) override;
+  std::string LocalDateTime() override;
+  bool AppendHistory(std::string_view line) override;
+  void ReadHistory(const std::function<void(std::string_view line)>& line) override;
 
  private:
   QString settingsFile_;
+  QString historyFile_;
   QElapsedTimer clock_;
   std::mt19937 random_;
   SingleInstanceLock lock_;

@@ -96,4 +96,85 @@ bool WriteSettingsBytes(const QString& path, std::string_view bytes) {
   return file.commit();
 }
 
+bool AppendLine(const QString& path, std::string_view header, std::string_view line) {
+  const FileDescriptor fd(open(QFile::encodeName(path).constData(),
+                               O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                               0600));
+  struct stat info {};
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return false;
+  }
+  std::string bytes;
+  if (info.st_size == 0) {
+    bytes.append(header).append("\r\n");
+  } else {
+    char last = '\n';
+    if (pread(fd.get(), &last, 1, info.st_size - 1) == 1 && last != '\n') {
+      bytes += "\r\n";
+    }
+  }
+  bytes.append(line);
+  // One write: a reader, or a crash, sees the whole line or none of it.
+  ssize_t written = 0;
+  do {
+    written = write(fd.get(), bytes.data(), bytes.size());
+  } while (written < 0 && errno == EINTR);
+  if (written != static_cast<ssize_t>(bytes.size())) {
+    // A partial line would be passed over on reading anyway; cut it off so the file ends as
+    // it did. Should that fail too, the next append ends the partial line first.
+    if (written > 0) {
+      [[maybe_unused]] const int cut = ftruncate(fd.get(), info.st_size);
+    }
+    return false;
+  }
+  return fdatasync(fd.get()) == 0;
+}
+
+void ReadLines(const QString& path, std::size_t longest,
+               const std::function<void(std::string_view)>& visit) {
+  const FileDescriptor fd(
+      open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat info {};
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return;
+  }
+  std::string line;
+  bool tooLong = false;
+  const auto finish = [&] {
+    if (!tooLong) {
+      std::string_view text = line;
+      if (!text.empty() && text.back() == '\r') {
+        text.remove_suffix(1);
+      }
+      visit(text);
+    }
+    line.clear();
+    tooLong = false;
+  };
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      break;
+    }
+    for (ssize_t i = 0; i < n; ++i) {
+      if (buffer[i] == '\n') {
+        finish();
+      } else if (!tooLong) {
+        line += buffer[i];
+        if (line.size() > longest) {
+          tooLong = true;
+          line.clear();
+        }
+      }
+    }
+  }
+  if (!line.empty() || tooLong) {
+    finish();
+  }
+}
+
 }  // namespace pelko

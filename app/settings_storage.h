@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +24,15 @@ std::optional<std::string> ReadSettingsBytes(const QString& path);
 // leaves the old file byte for byte. A read-only file, a file that is not a regular file and
 // one over the size limit are never replaced.
 bool WriteSettingsBytes(const QString& path, std::string_view bytes);
+
+// Adds the line to the end of the file in one write, the header first when the file is new or
+// empty; a last line left without its end by a crash is ended first, so the new line stands on
+// its own. False when the line could not be written whole or the file is not a regular file.
+bool AppendLine(const QString& path, std::string_view header, std::string_view line);
+
+// Hands each line of the file to `visit`, without its line end, holding one line at a time; a
+// line longer than `longest` is passed over. Nothing for a missing or irregular file.
+void ReadLines(const QString& path, std::size_t longest,
+               const std::function<void(std::string_view)>& visit);
 
 }  // namespace pelko

@@ -32,6 +32,9 @@ class BenchPlatform : public pelko::Platform {
   bool AnotherInstanceRunning() override { return false; }
   std::optional<std::string> ReadSettingsFile() override { return std::nullopt; }
   bool WriteSettingsFile(std::string_view) override { return true; }
+  std::string LocalDateTime() override { return "2026-12-13T09:00:00"; }
+  bool AppendHistory(std::string_view) override { return true; }
+  void ReadHistory(const std::function<void(std::string_view)>&) override {}
 
  private:
   std::int32_t tick_ = 0;

@@ -43,6 +43,11 @@ class CoreEvents {
   virtual void RecordsTimerTick() = 0;
   virtual void RecordsClearClick() = 0;
   virtual void RecordsDialogClosed() = 0;
+
+  // The progress window: another input method or mode chosen in it; its closing (Esc, Enter
+  // or its close box).
+  virtual void ProgressSelect(bool kanaInput, int mode) = 0;
+  virtual void ProgressDialogClosed() = 0;
 };
 
 }  // namespace pelko

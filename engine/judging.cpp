@@ -88,6 +88,7 @@ void CountError(Trainer& t) {
   MainWindowModel& w = t.window;
   s.keyErrorCounted = true;
   ++s.errorCount;
+  ++s.keyErrors[static_cast<std::size_t>(s.expectedRow)];
   w.lblMessage.caption = u"エラー: " + ToU16(s.errorCount) + u" 回";
   if (s.errorCount == kErrorLimit) {
     StopRun(t);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,15 @@ class Platform {
   virtual std::optional<std::string> ReadSettingsFile() = 0;
   // Replaces the settings file; false when that failed, in which case the old file is intact.
   virtual bool WriteSettingsFile(std::string_view bytes) = 0;
+
+  // The local date and time, ISO 8601 to the second: 2026-12-13T09:41:05.
+  virtual std::string LocalDateTime() = 0;
+  // Adds one line to the history of runs beside the settings file (its header first when the
+  // file is new); false when it could not be written whole.
+  virtual bool AppendHistory(std::string_view line) = 0;
+  // Hands each line of the history to `line`, oldest first, without its line end; nothing
+  // when there is no history. Only one line is held at a time.
+  virtual void ReadHistory(const std::function<void(std::string_view line)>& line) = 0;
 };
 
 }  // namespace pelko

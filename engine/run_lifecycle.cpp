@@ -83,6 +83,7 @@ void UnlockControls(Trainer& t) {
 void StartRun(Trainer& t) {
   TrainerState& s = t.state;
   s.questionErrors.assign(static_cast<std::size_t>(s.questionCount) + 1, 0);
+  s.keyErrors.fill(0);
   t.window.Timer1.enabled = true;
   s.enterPromptDue = false;
   t.window.mWinSize.enabled = false;

@@ -10,6 +10,7 @@
 #include "data/modes.h"
 #include "data/text.h"
 #include "engine/dialogs.h"
+#include "engine/history.h"
 #include "engine/name_registration.h"
 #include "engine/run_lifecycle.h"
 #include "engine/trainer.h"
@@ -118,6 +119,7 @@ void ScoreRun(Trainer& t) {
     if (s.kanaInput) {
       s.score = RoundHalfEven(s.score * kKanaFactor);
     }
+    KeepRunInHistory(t);
     std::int32_t& best = shared.BestScores[s.modeIndex][InputMethodIndex(s.kanaInput)];
     if (best < s.score) {
       best = s.score;

@@ -9,6 +9,7 @@
 #include "data/modes.h"
 #include "data/romaji_variants.h"
 #include "engine/dialogs.h"
+#include "engine/history.h"
 #include "engine/display_menu.h"
 #include "engine/judging.h"
 #include "engine/mode_menus.h"
@@ -147,6 +148,9 @@ void Trainer::MenuClick(MenuId id) {
     case MenuId::smRecord:
       OpenRecordsDialog(*this);
       break;
+    case MenuId::smProgress:
+      OpenProgressDialog(*this);
+      break;
     case MenuId::smClose:
       EndProgram();
       break;
@@ -225,6 +229,20 @@ void Trainer::EndProgram() {
   ended = true;
   window.Timer1.enabled = false;
   platform.EndProgram();
+}
+
+void Trainer::ProgressSelect(bool kanaInput, int mode) {
+  if (ended) {
+    return;
+  }
+  SelectProgress(*this, kanaInput, mode);
+}
+
+void Trainer::ProgressDialogClosed() {
+  if (ended) {
+    return;
+  }
+  CloseProgressDialog(*this);
 }
 
 }  // namespace pelko

@@ -33,6 +33,8 @@ class Trainer : public CoreEvents {
   void RecordsTimerTick() override;
   void RecordsClearClick() override;
   void RecordsDialogClosed() override;
+  void ProgressSelect(bool kanaInput, int mode) override;
+  void ProgressDialogClosed() override;
 
   // Ends the program at once; every later event is ignored.
   void EndProgram();

@@ -1,10 +1,12 @@
 // engine/, the core's top layer: the trainer's state, every decision, the event handlers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/key_table.h"
 #include "data/material.h"
 #include "data/romaji_variants.h"
 #include "records/shared_values.h"
@@ -41,6 +43,11 @@ struct TrainerState {
   std::u16string defaultMessage;
   std::u16string defaultStatus;
   std::int16_t errorCount = 0;
+  // The run's errors by the key that was expected (its key table row), counted as errorCount
+  // is: once per position.
+  std::array<std::int16_t, kKeyRowCount> keyErrors{};
+  // A failed write of the history is told once a session, not after every run.
+  bool historyFailureShown = false;
   bool keyErrorCounted = false;
   bool stopped = false;
   bool windowEnlarged = false;

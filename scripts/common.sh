@@ -5,7 +5,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 PACKAGES=(
   g++ cmake make pkg-config
-  git qt6-base-dev qt6-qpa-plugins libgl-dev
+  git qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-liberation fonts-liberation2
   xvfb xdotool x11-xkb-utils x11-utils imagemagick python3 clang-format

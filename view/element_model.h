@@ -107,6 +107,7 @@ enum class MenuId : std::uint8_t {
   smFqa,
   hr03b,
   smRecord,
+  smProgress,
 };
 
 // A top-level menu, a submenu or an item; a caption "-" is a separator line.

@@ -177,7 +177,9 @@ MainWindowModel::MainWindowModel() {
   smFqa = Item(MenuId::smFqa, u"iFAQ(&F)");
   hr03b = Item(MenuId::hr03b, u"-");
   smRecord = Item(MenuId::smRecord, u"過去の記録(&R)");
-  mHelp.children = {&smHelp, &smScore, &smProduct, &hr03a, &smPorim, &smFqa, &hr03b, &smRecord};
+  smProgress = Item(MenuId::smProgress, u"成績の推移(&G)");
+  mHelp.children = {&smHelp,  &smScore, &smProduct, &hr03a,     &smPorim,
+                    &smFqa,   &hr03b,   &smRecord,  &smProgress};
 
   menuBar = {&mMenu, &mMode, &mWinSize, &mHelp};
 }

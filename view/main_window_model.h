@@ -9,6 +9,7 @@
 
 #include "view/dialog_models.h"
 #include "view/element_model.h"
+#include "view/progress_model.h"
 
 namespace pelko {
 
@@ -48,7 +49,7 @@ struct MainWindowModel {
   MenuItem mMode;
   std::array<MenuItem, 6> smMode;
   MenuItem mWinSize, smHyoji, smKeyDispSize, hr02b, smOnlyFin, hr03, smName;
-  MenuItem mHelp, smHelp, smScore, smProduct, hr03a, smPorim, smFqa, hr03b, smRecord;
+  MenuItem mHelp, smHelp, smScore, smProduct, hr03a, smPorim, smFqa, hr03b, smRecord, smProgress;
 
   // The top-level menus in menu-bar order; each holds its items (and submenus) as children.
   std::array<MenuItem*, 4> menuBar;
@@ -62,6 +63,8 @@ struct MainWindowModel {
   std::optional<AdviceDialogModel> adviceDialog;
   // The records dialog, open while it has a value; the main window stays usable.
   std::optional<RecordsDialogModel> recordsDialog;
+  // The progress window, open while it has a value; the main window stays usable.
+  std::optional<ProgressDialogModel> progressDialog;
 
   // Paints on the background as the window itself would.
   void PaintRect(const FilledRect& rect);

@@ -69,6 +69,8 @@ class RecordingEvents : public CoreEvents {
   void RecordsTimerTick() override { trainer_.RecordsTimerTick(); }
   void RecordsClearClick() override { trainer_.RecordsClearClick(); }
   void RecordsDialogClosed() override { trainer_.RecordsDialogClosed(); }
+  void ProgressSelect(bool kana, int mode) override { trainer_.ProgressSelect(kana, mode); }
+  void ProgressDialogClosed() override { trainer_.ProgressDialogClosed(); }
 
   std::vector<int> downs;
   std::vector<int> ups;

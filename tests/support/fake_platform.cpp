@@ -1,6 +1,8 @@
 // The fake platform's message boxes and file.
 #include "support/fake_platform.h"
 
+#include "records/history.h"
+
 #include <string_view>
 
 namespace pelko::testing {
@@ -31,6 +33,30 @@ bool FakePlatform::WriteSettingsFile(std::string_view bytes) {
   }
   file = std::string(bytes);
   return true;
+}
+
+bool FakePlatform::AppendHistory(std::string_view line) {
+  if (historyFails) {
+    return false;
+  }
+  if (history.empty()) {
+    history = std::string(HistoryHeader()) + "\r\n";
+  }
+  history += line;
+  return true;
+}
+
+void FakePlatform::ReadHistory(const std::function<void(std::string_view line)>& line) {
+  std::string_view rest = history;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view one = rest.substr(0, end);
+    if (!one.empty() && one.back() == '\r') {
+      one.remove_suffix(1);
+    }
+    line(one);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
 }
 
 }  // namespace pelko::testing

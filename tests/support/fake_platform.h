@@ -25,6 +25,9 @@ class FakePlatform : public Platform {
   bool AnotherInstanceRunning() override { return anotherInstance; }
   std::optional<std::string> ReadSettingsFile() override { return file; }
   bool WriteSettingsFile(std::string_view bytes) override;
+  std::string LocalDateTime() override { return now; }
+  bool AppendHistory(std::string_view line) override;
+  void ReadHistory(const std::function<void(std::string_view line)>& line) override;
 
   std::int32_t tick = 0;
   int randomizeCount = 0;
@@ -37,6 +40,9 @@ class FakePlatform : public Platform {
   std::optional<std::string> file;
   bool writeFails = false;
   int writeCount = 0;
+  std::string now = "2026-12-13T09:00:00";
+  std::string history;  // the history file's bytes, header and CR LF included
+  bool historyFails = false;
 };
 
 }  // namespace pelko::testing
