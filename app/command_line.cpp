@@ -49,7 +49,17 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitStat
       QStringLiteral("Keep the settings and records file pelk.par in <folder>, made if missing. "
                      "（設定・記録ファイルの置き場所）"),
       QStringLiteral("folder"));
-  parser.addOptions({help, version, dataDir});
+  const QCommandLineOption report(
+      QStringLiteral("report"),
+      QStringLiteral("Print a table of the pupils whose data folders are given: name, grade, best "
+                     "test score, runs in the last 7 days, mean touches per second. Nothing is "
+                     "written.（生徒ごとの成績表を表示）"));
+  const QCommandLineOption csv(QStringLiteral("csv"),
+                               QStringLiteral("With --report: print the table as CSV."));
+  parser.addOptions({help, version, dataDir, report, csv});
+  parser.addPositionalArgument(QStringLiteral("folders"),
+                               QStringLiteral("With --report: the pupils' data folders."),
+                               QStringLiteral("[--report [--csv] folder…]"));
   for (const char* name : kToolkitOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -83,6 +93,19 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitStat
     exitStatus = 0;
     return std::nullopt;
   }
+  if (parser.isSet(report)) {
+    if (parser.positionalArguments().isEmpty()) {
+      return usageError(QStringLiteral("--report needs at least one data folder."));
+    }
+    CommandLine reportOnly;
+    reportOnly.report = true;
+    reportOnly.csv = parser.isSet(csv);
+    reportOnly.reportFolders = parser.positionalArguments();
+    return reportOnly;
+  }
+  if (parser.isSet(csv)) {
+    return usageError(QStringLiteral("--csv goes with --report."));
+  }
   if (!parser.positionalArguments().isEmpty()) {
     return usageError(
         QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
@@ -90,7 +113,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitStat
   if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty()) {
     return usageError(QStringLiteral("--data-dir needs a folder."));
   }
-  return CommandLine{parser.value(dataDir)};
+  CommandLine window;
+  window.dataDir = parser.value(dataDir);
+  return window;
 }
 
 }  // namespace pelko

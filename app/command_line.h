@@ -2,12 +2,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace pelko {
 
 struct CommandLine {
   QString dataDir;  // empty: the default folder
+  // --report: print the teacher's table of these folders instead of opening the window.
+  bool report = false;
+  bool csv = false;
+  QStringList reportFolders;
 };
 
 // Reads the arguments before any window exists, so that --help and --version work without a

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
+#include "app/report.h"
 #include "app/termination_signals.h"
 #include "engine/trainer.h"
 
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
       pelko::ParseCommandLine(argc, argv, exitStatus);
   if (!commandLine) {
     return exitStatus;
+  }
+  if (commandLine->report) {
+    return pelko::PrintReport(commandLine->reportFolders, commandLine->csv);
+  }
+  if (commandLine->report) {
+    return pelko::PrintReport(commandLine->reportFolders, commandLine->csv);
   }
   MakeTheCharacterTypeUtf8();
 

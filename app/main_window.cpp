@@ -20,8 +20,8 @@
 #include "app/advice_dialog_view.h"
 #include "app/element_widgets.h"
 #include "app/key_mapping.h"
-#include "app/qt_text.h"
 #include "app/progress_dialog_view.h"
+#include "app/qt_text.h"
 #include "app/records_dialog_view.h"
 
 namespace pelko {
@@ -270,8 +270,9 @@ void MainWindow::SyncDialogs() {
                                [deliver] { return std::make_unique<AdviceDialogView>(deliver); });
   SyncDialog<RecordsDialogView>(recordsDialog_, model_.recordsDialog, this,
                                 [deliver] { return std::make_unique<RecordsDialogView>(deliver); });
-  SyncDialog<ProgressDialogView>(progressDialog_, model_.progressDialog, this,
-                                 [deliver] { return std::make_unique<ProgressDialogView>(deliver); });
+  SyncDialog<ProgressDialogView>(progressDialog_, model_.progressDialog, this, [deliver] {
+    return std::make_unique<ProgressDialogView>(deliver);
+  });
 }
 
 QWidget* MainWindow::WidgetOf(const Element& element) const {

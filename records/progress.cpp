@@ -51,7 +51,8 @@ std::u16string Percent(double value) {
 
 // From white through to a strong red as the rate nears the worst cell's.
 Color Heat(double share) {
-  const auto fade = static_cast<std::uint32_t>(std::lround(255 - 175 * std::clamp(share, 0.0, 1.0)));
+  const auto fade =
+      static_cast<std::uint32_t>(std::lround(255 - 175 * std::clamp(share, 0.0, 1.0)));
   return Color::Rgb(0xFF0000 | (fade << 8) | fade);
 }
 
@@ -174,8 +175,8 @@ void ProgressCollector::Fill(ProgressDialogModel& m) const {
   } else if (worst == 0) {
     m.mapSentence = u"最近の練習でエラーはありません。";
   } else {
-    m.mapSentence = u"エラーがいちばん多いのは " + PlaceName(worstPlace) + u"（" + ToU16(worst) +
-                    u"回）です。";
+    m.mapSentence =
+        u"エラーがいちばん多いのは " + PlaceName(worstPlace) + u"（" + ToU16(worst) + u"回）です。";
   }
 
   std::vector<int> rows;
