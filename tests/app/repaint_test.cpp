@@ -91,7 +91,10 @@ class RepaintTest : public ::testing::TestWithParam<Case> {
 
   void ExpectSameAsFullRepaint(const std::string& step) {
     const QImage partial = Shown();
-    window.repaint();
+    window.update();
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+      child->update();
+    }
     const QImage full = Shown();
     ASSERT_FALSE(full.isNull());
     ASSERT_EQ(partial.size(), full.size()) << step;
