@@ -37,6 +37,26 @@ QColor ToQColor(const Color& color) {
   return QColor::fromRgb(color.rgb);
 }
 
+namespace {
+
+// The one-pixel line just inside `area`, as drawRect() with a one-pixel pen draws it, but
+// filled: a stroked rectangle costs the raster engine several times as much, on every key.
+void DrawOutline(QPainter& painter, const QRect& area, const QColor& color) {
+  const int w = area.width();
+  const int h = area.height();
+  if (w <= 0 || h <= 0) {
+    return;
+  }
+  const int x = area.x();
+  const int y = area.y();
+  painter.fillRect(x, y, w, 1, color);
+  painter.fillRect(x, y + h - 1, w, 1, color);
+  painter.fillRect(x, y, 1, h, color);
+  painter.fillRect(x + w - 1, y, 1, h, color);
+}
+
+}  // namespace
+
 ElementLabel::ElementLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
 }
@@ -53,8 +73,7 @@ void ElementLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (border_) {
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawOutline(painter, rect(), Qt::black);
   }
 }
 
@@ -72,8 +91,7 @@ void ShapeWidget::SetColors(const QColor& fill, const QColor& border) {
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), fill_);
-  painter.setPen(border_);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  DrawOutline(painter, rect(), border_);
 }
 
 BackgroundLayer::BackgroundLayer(QWidget* parent) : QWidget(parent) {
