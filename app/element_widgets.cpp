@@ -70,11 +70,75 @@ void ElementLabel::SetBorder(bool border) {
 }
 
 void ElementLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+  QPainter painter(this);
+  if (!DrawCachedLine(painter)) {
+    painter.end();
+    QLabel::paintEvent(event);
+    painter.begin(this);
+  }
   if (border_) {
-    QPainter painter(this);
     DrawOutline(painter, rect(), Qt::black);
   }
+}
+
+bool ElementLabel::DrawCachedLine(QPainter& painter) {
+  // Only a single line of plain text without controls, which QLabel would hand to the style's
+  // drawItemText and so to QPainter::drawText. This places and draws it exactly as they do.
+  const QString label = text();
+  if (label.isEmpty() || !pixmap().isNull() || wordWrap() || indent() >= 0 || margin() != 0 ||
+      frameWidth() != 0 || textFormat() != Qt::PlainText) {
+    return false;
+  }
+  for (const QChar c : label) {
+    if (c.unicode() < 0x20 || c == QLatin1Char('&')) {
+      return false;
+    }
+  }
+  const QFont font = painter.font();
+  if (layout_ == nullptr || laidOutText_ != label || !(laidOutFont_ == font)) {
+    layout_ = std::make_unique<QTextLayout>(label, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+    layout_->beginLayout();
+    QTextLine line = layout_->createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout_->endLayout();
+    laidOutText_ = label;
+    laidOutFont_ = font;
+  }
+  const QTextLine line = layout_->lineAt(0);
+  const QRectF area = QRectF(rect());
+  const Qt::Alignment align = alignment();
+  // Not line.height(), which rounds up: drawText centres on the exact ascent and descent.
+  const qreal height = line.ascent() + line.descent();
+  const qreal advance = line.horizontalAdvance();
+  qreal yoff = 0;
+  if (align & Qt::AlignBottom) {
+    yoff = area.height() - height;
+  } else if (align & Qt::AlignVCenter) {
+    yoff = (area.height() - height) / 2;
+  }
+  qreal xoff = 0;
+  if (align & Qt::AlignRight) {
+    xoff = area.width() - advance;
+  } else if (align & Qt::AlignHCenter) {
+    xoff = (area.width() - advance) / 2;
+  }
+  const qreal boundsX = align & Qt::AlignRight     ? area.width() - line.naturalTextWidth()
+                        : align & Qt::AlignHCenter ? (area.width() - line.naturalTextWidth()) / 2
+                                                   : 0;
+  const QRectF bounds(area.x() + boundsX, area.y() + yoff, line.naturalTextWidth(), height);
+  painter.save();
+  painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+  if (!area.contains(bounds)) {
+    painter.setClipRect(area, Qt::IntersectClip);
+  }
+  line.draw(&painter, QPointF(area.x() + xoff, area.y() + yoff));
+  painter.restore();
+  return true;
 }
 
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}

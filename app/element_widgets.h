@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "view/dialog_models.h"
@@ -10,6 +12,8 @@
 namespace pelko {
 
 // A label as the design draws it: its single border is black whatever the text's colour.
+// A line of text is shaped once and kept until its text or font changes, rather than on every
+// repaint: the key boxes and finger names repaint on most keys with the same few captions.
 class ElementLabel : public QLabel {
  public:
   explicit ElementLabel(QWidget* parent);
@@ -19,7 +23,12 @@ class ElementLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  bool DrawCachedLine(QPainter& painter);
+
   bool border_ = false;
+  QString laidOutText_;
+  QFont laidOutFont_;
+  std::unique_ptr<QTextLayout> layout_;
 };
 
 // The rectangle shape of the progress bar: a fill and a one-pixel border.
