@@ -50,15 +50,22 @@ AdviceDialogView::AdviceDialogView(DeliverEvent deliver)
 }
 
 void AdviceDialogView::Show(const AdviceDialogModel& model) {
-  setWindowTitle(ToQString(model.caption));
-  const QString text =
-      ToQString(model.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  message_->setText(text);
-  FitMessage(text);
-  if (model.pictureSlot != shown_.pictureSlot || picture_->pixmap().isNull()) {
+  // Called after every event, mouse moves over the dialog included: only what changed is set,
+  // and the message is fitted again only when it changed.
+  if (!shownOnce_ || model.caption != shown_.caption) {
+    setWindowTitle(ToQString(model.caption));
+  }
+  if (!shownOnce_ || model.message != shown_.message) {
+    const QString text =
+        ToQString(model.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    message_->setText(text);
+    FitMessage(text);
+  }
+  if (!shownOnce_ || model.pictureSlot != shown_.pictureSlot) {
     picture_->setPixmap(QPixmap(PicturePath(model.pictureSlot)));
   }
   shown_ = model;
+  shownOnce_ = true;
   if (!isVisible()) {
     show();
     raise();

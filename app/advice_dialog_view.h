@@ -32,6 +32,7 @@ class AdviceDialogView : public QDialog {
   QLabel* picture_ = nullptr;
   QLabel* message_ = nullptr;
   AdviceDialogModel shown_;
+  bool shownOnce_ = false;
   bool closed_ = false;
 };
 

@@ -1,9 +1,11 @@
 #include "app/element_widgets.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
@@ -65,21 +67,91 @@ ElementLabel::ElementLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void ElementLabel::SetBorder(bool border) {
+  if (border_ == border) {
+    return;
+  }
   border_ = border;
   update();
 }
 
 void ElementLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+  QPainter painter(this);
+  if (!DrawCachedLine(painter)) {
+    painter.end();
+    QLabel::paintEvent(event);
+    painter.begin(this);
+  }
   if (border_) {
-    QPainter painter(this);
     DrawFrame(painter, rect(), Qt::black);
   }
+}
+
+bool ElementLabel::DrawCachedLine(QPainter& painter) {
+  // Only a single line of plain text without controls, which QLabel would hand to the style's
+  // drawItemText and so to QPainter::drawText. This places and draws it exactly as they do.
+  const QString label = text();
+  if (label.isEmpty() || !pixmap().isNull() || wordWrap() || indent() >= 0 || margin() != 0 ||
+      frameWidth() != 0 || textFormat() != Qt::PlainText) {
+    return false;
+  }
+  for (const QChar c : label) {
+    if (c.unicode() < 0x20 || c == QLatin1Char('&')) {
+      return false;
+    }
+  }
+  const QFont font = painter.font();
+  if (layout_ == nullptr || laidOutText_ != label || !(laidOutFont_ == font)) {
+    layout_ = std::make_unique<QTextLayout>(label, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+    layout_->beginLayout();
+    QTextLine line = layout_->createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout_->endLayout();
+    laidOutText_ = label;
+    laidOutFont_ = font;
+  }
+  const QTextLine line = layout_->lineAt(0);
+  const QRectF area = QRectF(rect());
+  const Qt::Alignment align = alignment();
+  // Not line.height(), which rounds up: drawText centres on the exact ascent and descent.
+  const qreal height = line.ascent() + line.descent();
+  const qreal advance = line.horizontalAdvance();
+  qreal yoff = 0;
+  if (align & Qt::AlignBottom) {
+    yoff = area.height() - height;
+  } else if (align & Qt::AlignVCenter) {
+    yoff = (area.height() - height) / 2;
+  }
+  qreal xoff = 0;
+  if (align & Qt::AlignRight) {
+    xoff = area.width() - advance;
+  } else if (align & Qt::AlignHCenter) {
+    xoff = (area.width() - advance) / 2;
+  }
+  const qreal boundsX = align & Qt::AlignRight     ? area.width() - line.naturalTextWidth()
+                        : align & Qt::AlignHCenter ? (area.width() - line.naturalTextWidth()) / 2
+                                                   : 0;
+  const QRectF bounds(area.x() + boundsX, area.y() + yoff, line.naturalTextWidth(), height);
+  painter.save();
+  painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+  if (!area.contains(bounds)) {
+    painter.setClipRect(area, Qt::IntersectClip);
+  }
+  line.draw(&painter, QPointF(area.x() + xoff, area.y() + yoff));
+  painter.restore();
+  return true;
 }
 
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
 
 void ShapeWidget::SetColors(const QColor& fill, const QColor& border) {
+  if (fill_ == fill && border_ == border) {
+    return;
+  }
   fill_ = fill;
   border_ = border;
   update();
@@ -95,37 +167,93 @@ BackgroundLayer::BackgroundLayer(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
 }
 
+namespace {
+
+QRectF PixelArea(const FilledRect& r) {
+  return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, (r.right - r.left) / kTwipsPerPixel,
+          (r.bottom - r.top) / kTwipsPerPixel};
+}
+
+}  // namespace
+
 void BackgroundLayer::SetRects(const std::vector<FilledRect>& rects) {
+  // The rectangles both lists share from the front are painted alike and in the same order,
+  // so a pixel can only change where one after them lay before or lies now. Mostly that is
+  // the one progress segment just added.
+  const auto [oldRest, newRest] =
+      std::mismatch(rects_.begin(), rects_.end(), rects.begin(), rects.end());
+  QRegion changed;
+  for (auto it = oldRest; it != rects_.end(); ++it) {
+    changed += PixelArea(*it).toAlignedRect();
+  }
+  for (auto it = newRest; it != rects.end(); ++it) {
+    changed += PixelArea(*it).toAlignedRect();
+  }
   rects_ = rects;
-  update();
+  update(changed);
 }
 
-void BackgroundLayer::paintEvent(QPaintEvent*) {
+void BackgroundLayer::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const QRect dirty = event->rect();
   for (const FilledRect& r : rects_) {
-    const QRectF area(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel,
-                      (r.right - r.left) / kTwipsPerPixel, (r.bottom - r.top) / kTwipsPerPixel);
-    painter.fillRect(area, ToQColor(r.color));
+    const QRectF area = PixelArea(r);
+    if (area.toAlignedRect().intersects(dirty)) {
+      painter.fillRect(area, ToQColor(r.color));
+    }
   }
 }
 
-QFont DesignFont(const Element& element) {
-  QFont font;
-  const QString name = ToQString(element.fontName);
-  if (name == QStringLiteral("Arial Narrow")) {
-    font.setFamilies(
-        {name, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans")});
-  } else if (name == QStringLiteral("Arial")) {
-    font.setFamilies({name, QStringLiteral("Liberation Sans")});
-  } else {
-    font.setFamilies({name, QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
+namespace {
+
+struct DesignFamily {
+  QStringList families;
+  bool condensed = false;
+};
+
+// Looked up once per designed family: a family the desktop lacks sends every font that asks
+// for it through the desktop's whole substitution list, so only the installed ones are kept.
+const DesignFamily& ResolveFamily(const QString& name) {
+  static QHash<QString, DesignFamily> resolved;
+  if (const auto it = resolved.constFind(name); it != resolved.cend()) {
+    return *it;
   }
-  font.setPixelSize(std::max(1, qRound(element.fontSize * 96.0 / 72.0)));
-  font.setBold(element.bold);
+  QStringList candidates;
+  if (name == QStringLiteral("Arial Narrow")) {
+    candidates = {name, QStringLiteral("Liberation Sans Narrow"),
+                  QStringLiteral("Liberation Sans")};
+  } else if (name == QStringLiteral("Arial")) {
+    candidates = {name, QStringLiteral("Liberation Sans")};
+  } else {
+    candidates = {name, QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                  QStringLiteral("Noto Sans CJK JP")};
+  }
+  const QStringList installed = QFontDatabase::families();
+  DesignFamily family;
+  for (const QString& candidate : candidates) {
+    if (installed.contains(candidate, Qt::CaseInsensitive)) {
+      family.families << candidate;
+    }
+  }
   // The Japanese fallbacks run wider than the narrow UI font the window was designed with;
   // condensed a little, designed texts such as the status line stay inside their labels.
-  if (name == QStringLiteral("MS UI Gothic") && QFontInfo(font).family() != name) {
+  family.condensed = name == QStringLiteral("MS UI Gothic") &&
+                     (family.families.isEmpty() || family.families.first() != name);
+  if (family.families.isEmpty()) {
+    family.families = candidates;  // none installed: Qt's own fallback decides
+  }
+  return *resolved.insert(name, family);
+}
+
+}  // namespace
+
+QFont DesignFont(const Element& element) {
+  const DesignFamily& family = ResolveFamily(ToQString(element.fontName));
+  QFont font;
+  font.setFamilies(family.families);
+  font.setPixelSize(std::max(1, qRound(element.fontSize * 96.0 / 72.0)));
+  font.setBold(element.bold);
+  if (family.condensed) {
     font.setStretch(94);
   }
   return font;
@@ -263,7 +391,8 @@ void ApplyElement(QWidget* w, const Element& before, const Element& now, bool fo
       edit->setValidator(new CharacterLimitValidator(now.maxLength, edit));
     }
   }
-  if (force || before.pictureSlot != now.pictureSlot) {
+  // A picture is decoded when it is first shown; a hidden one may keep a stale picture.
+  if (now.visible && (force || before.pictureSlot != now.pictureSlot || !before.visible)) {
     ApplyPicture(w, now);
   }
   if (force || before.visible != now.visible) {

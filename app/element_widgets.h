@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QTextLayout>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "view/dialog_models.h"
@@ -14,6 +16,8 @@ namespace pelko {
 void DrawFrame(QPainter& painter, const QRect& rect, const QColor& colour);
 
 // A label as the design draws it: its single border is black whatever the text's colour.
+// A line of text is shaped once and kept until its text or font changes, rather than on every
+// repaint: the key boxes and finger names repaint on most keys with the same few captions.
 class ElementLabel : public QLabel {
  public:
   explicit ElementLabel(QWidget* parent);
@@ -23,7 +27,12 @@ class ElementLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  bool DrawCachedLine(QPainter& painter);
+
   bool border_ = false;
+  QString laidOutText_;
+  QFont laidOutFont_;
+  std::unique_ptr<QTextLayout> layout_;
 };
 
 // The rectangle shape of the progress bar: a fill and a one-pixel border.

@@ -1,13 +1,15 @@
-// One judged keystroke: in the core alone, and through the Qt layer until every widget is in
-// line with the model (offscreen platform).
+// One judged keystroke: in the core alone, and through the Qt layer until the window's backing
+// store has been painted and flushed (offscreen platform), which is what a user waits for.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <array>
 #include <functional>
 #include <random>
 
+#include "app/element_widgets.h"
 #include "app/key_mapping.h"
 #include "app/main_window.h"
 #include "data/key_table.h"
@@ -134,9 +136,26 @@ std::array<quint32, 256> ScanCodes() {
   return scan;
 }
 
-// Sizes: 0 as designed, 1 window enlarged, 2 key display enlarged, 3 both.
-void BM_QtKeystroke(benchmark::State& state) {
-  Typist typist(true, 5);
+// Adds up the pixels of every paint event, one widget after another: a widget painted under
+// another counts twice, as its pixels are drawn twice.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+        pixels += static_cast<double>(r.width()) * r.height();
+      }
+    }
+    return false;
+  }
+  double pixels = 0;
+};
+
+// Sizes: 0 as designed, 1 window enlarged, 2 key display enlarged, 3 both. Kana mode 0 paints
+// a progress segment on every key; mode 5 one per sentence. Each iteration is one key:
+// delivered, handled, synced, and the repaint it asked for painted and flushed.
+void BM_QtKeystrokeUntilPainted(benchmark::State& state) {
+  Typist typist(true, static_cast<int>(state.range(1)));
   pelko::Trainer& t = typist.trainer;
   const auto size = state.range(0);
   if (size & 1) {
@@ -150,12 +169,19 @@ void BM_QtKeystroke(benchmark::State& state) {
   QApplication::processEvents();
   const std::array<quint32, 256> scan = ScanCodes();
   const auto at = [&scan](int key) { return scan[static_cast<std::size_t>(key)]; };
+  PaintCounter counter;
+  qApp->installEventFilter(&counter);
 
   int runs = 0;
+  std::int64_t keys = 0;
+  double pixelsBetweenKeys = 0;
   for (auto _ : state) {
     if (!typist.Running()) {
       state.PauseTiming();
+      const double before = counter.pixels;
       typist.StartRun([&window] { window.Sync(); });
+      QApplication::processEvents();
+      pixelsBetweenKeys += counter.pixels - before;
       ++runs;
       state.ResumeTiming();
     }
@@ -169,18 +195,33 @@ void BM_QtKeystroke(benchmark::State& state) {
       QKeyEvent shiftRelease(QEvent::KeyRelease, 0, Qt::NoModifier, at(16), 0, 0);
       QApplication::sendEvent(&window, &shiftRelease);
     }
+    // The widgets' update() calls are posted; this paints their regions into the backing
+    // store and flushes it.
+    QApplication::processEvents();
+    ++keys;
   }
+  qApp->removeEventFilter(&counter);
   state.counters["window_px"] = window.width();
+  state.counters["painted_px_per_key"] =
+      keys > 0 ? (counter.pixels - pixelsBetweenKeys) / static_cast<double>(keys) : 0;
   state.counters["runs"] = runs;
   state.counters["errors"] = t.state.errorCount;
 }
-BENCHMARK(BM_QtKeystroke)->ArgName("size")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtKeystrokeUntilPainted)
+    ->ArgNames({"size", "mode"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 5}})
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // As the program does, so that text is laid out in the same fonts.
+  pelko::Element designed;
+  QApplication::setFont(pelko::DesignFont(designed));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -3,11 +3,19 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-PACKAGES=(
+# What building and running Pelko needs.
+RUN_PACKAGES=(
   g++ cmake make pkg-config
-  git qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   fonts-ipafont-gothic fonts-liberation fonts-liberation2
+)
+
+# What the tests add: the test and benchmark libraries, the X server and tools that drive the
+# real program, the fuzzer, the formatter (git lists the tracked sources it checks) and what
+# builds and checks the Debian package.
+TEST_PACKAGES=(
+  "${RUN_PACKAGES[@]}"
+  git libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-xkb-utils x11-utils imagemagick python3 clang-format
   clang libfuzzer-14-dev
   dpkg-dev file lintian appstream desktop-file-utils
@@ -21,9 +29,10 @@ as_root() {
   fi
 }
 
+# install_missing PACKAGE...
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi

@@ -178,8 +178,8 @@ MainWindowModel::MainWindowModel() {
   hr03b = Item(MenuId::hr03b, u"-");
   smRecord = Item(MenuId::smRecord, u"過去の記録(&R)");
   smProgress = Item(MenuId::smProgress, u"成績の推移(&G)");
-  mHelp.children = {&smHelp,  &smScore, &smProduct, &hr03a,     &smPorim,
-                    &smFqa,   &hr03b,   &smRecord,  &smProgress};
+  mHelp.children = {&smHelp, &smScore, &smProduct, &hr03a,     &smPorim,
+                    &smFqa,  &hr03b,   &smRecord,  &smProgress};
 
   menuBar = {&mMenu, &mMode, &mWinSize, &mHelp};
 }
