@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,12 +22,14 @@
 #include "app/advice_dialog_view.h"
 #include "app/key_mapping.h"
 #include "app/main_window.h"
+#include "app/progress_dialog_view.h"
 #include "app/qt_text.h"
 #include "app/records_dialog_view.h"
 #include "data/key_table.h"
 #include "engine/dialogs.h"
 #include "engine/trainer.h"
 #include "records/advice_dialog.h"
+#include "records/history.h"
 #include "support/fake_platform.h"
 
 namespace pelko {
@@ -371,6 +374,29 @@ TEST_F(MainWindowTest, DialogsOpenAndCloseWithTheirModels) {
   window.AdviceView()->close();
   EXPECT_FALSE(trainer.window.adviceDialog);
   EXPECT_TRUE(window.isEnabled());
+}
+
+TEST_F(MainWindowTest, TheProgressWindowOpensFromTheHelpMenuAndClosesWithEsc) {
+  platform.history = std::string(HistoryHeader()) + "\r\n" +
+                     "2026-12-12T10:00:00,a,romaji,5,100,40.000,2.500,1,21,2:1\r\n";
+  QAction* progress = window.ActionOf(MenuId::smProgress);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->text(), QStringLiteral("成績の推移(&G)"));
+  progress->trigger();
+  ProgressDialogView* view = window.ProgressView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("mapSentence"))->text(),
+            QStringLiteral("エラーがいちばん多いのは 左中指の上段（1回）です。"));
+
+  // Another mode from the window's own selector: nothing kept for it yet.
+  view->findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentIndex(2);
+  ASSERT_TRUE(trainer.window.progressDialog.has_value());
+  EXPECT_EQ(trainer.window.progressDialog->mode, 2);
+  EXPECT_TRUE(trainer.window.progressDialog->points.empty());
+
+  QTest::keyClick(view, Qt::Key_Escape);
+  EXPECT_FALSE(trainer.window.progressDialog.has_value());
 }
 
 TEST_F(MainWindowTest, CaptionsAreReadableByAccessibilityTools) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line and where the records live: --help and --version need no display, a wrong
 # option ends with status 2; by default the file is kept in the desktop's data folder, and
-# --data-dir keeps it where it says.
+# --data-dir keeps it where it says; --report prints the teacher's table and writes nothing.
 source "$(dirname "$0")/lib.sh"
 
 "$PELKO" --help | grep -q -- '--data-dir' || fail "--help does not list --data-dir"
@@ -29,3 +29,25 @@ open_and_close "$PELKO" "$WORK/cwd"
 
 open_and_close "$PELKO" "$WORK/cwd" --data-dir "$WORK/class/pupil 1"
 [ -f "$WORK/class/pupil 1/pelk.par" ] || fail "--data-dir was not followed"
+
+# The teacher's table of two pupils' folders, one without records; nothing is written.
+pupil="$WORK/class/pupil 1"
+printf 'date_time,name,input,mode,touches,seconds,touches_per_second,errors,score,key_errors\r\n' \
+  >"$pupil/history.csv"
+for days in 1 2 30; do
+  printf '%s,x,kana,5,100,40.000,%s,0,40,\r\n' "$(date -d "-$days days" +%Y-%m-%dT%H:%M:%S)" \
+    "$days.000" >>"$pupil/history.csv"
+done
+printf 'damaged line\r\n' >>"$pupil/history.csv"
+printf '5\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n"%s"\r\n0\r\n0\r\n0\r\n0\r\n0\r\n37\r\n0\r\n0\r\n0\r\n0\r\n0\r\n41\r\n' \
+  "$(printf '山田 花子' | iconv -f UTF-8 -t CP932)" >"$pupil/pelk.par"
+mkdir -p "$WORK/class/pupil 2"
+before=$(find "$WORK/class" -type f -exec md5sum {} + | sort)
+"$PELKO" --report --csv "$pupil" "$WORK/class/pupil 2" >"$WORK/report.csv"
+printf 'folder,name,grade,best_test_score,runs_last_7_days,mean_touches_per_second,status\r\n%s,山田 花子,X,41,2,1.50,ok\r\n%s,,,0,0,0.00,no records\r\n' \
+  "$pupil" "$WORK/class/pupil 2" >"$WORK/expected.csv"
+cmp "$WORK/expected.csv" "$WORK/report.csv" || fail "--report --csv: $(cat "$WORK/report.csv")"
+"$PELKO" --report "$pupil" "$WORK/class/pupil 2" >"$WORK/report.txt"
+grep -q '山田 花子  *X  *41  *2  *1.50$' "$WORK/report.txt" || fail "--report: $(cat "$WORK/report.txt")"
+grep -q 'pupil 2  *(記録なし / no records)$' "$WORK/report.txt" || fail "--report lists no empty folder"
+[ "$before" = "$(find "$WORK/class" -type f -exec md5sum {} + | sort)" ] || fail "--report wrote"

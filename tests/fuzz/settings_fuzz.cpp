@@ -1,16 +1,20 @@
 // Any bytes in pelk.par, through everything they reach: the reader, start-up applying what
-// was read, the code page 932 conversion and the file written back at exit.
+// was read, the code page 932 conversion and the file written back at exit; and the same bytes
+// as a history of runs, through its reader and the progress window's statistics.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/settings.h"
 #include "engine/trainer.h"
 #include "records/cp932.h"
+#include "records/history.h"
+#include "records/progress.h"
 #include "records/settings_file.h"
 #include "support/fake_platform.h"
 
@@ -77,6 +81,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // start-up sees exactly the settings and records this one ended with.
   const std::string written = StartAndSave(bytes);
   Require(ReadAndWriteAgain(written) == written, "the written file does not read back as itself");
+
+  // The same bytes as a history file: every line is read, kept or passed over, and what is
+  // kept writes back as itself and feeds the progress window.
+  pelko::ProgressCollector collector(true, 5);
+  std::string_view rest = bytes;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (std::optional<pelko::RunRecord> record = pelko::ParseHistoryLine(line)) {
+      const std::optional<pelko::RunRecord> again =
+          pelko::ParseHistoryLine(pelko::FormatHistoryLine(*record));
+      Require(again && again->keyErrors == record->keyErrors && again->name == record->name,
+              "a history record does not read back as itself");
+      record->kanaInput = true;
+      record->mode = 5;
+      collector.Add(std::move(*record));
+    }
+  }
+  pelko::ProgressDialogModel model;
+  collector.Fill(model);
 
   const std::u16string text = pelko::FromCp932(bytes);
   Require(pelko::FromCp932(pelko::ToCp932(text)) == AsWritten(text),
