@@ -214,12 +214,16 @@ void ProgressDialogView::ShowChart(const ProgressDialogModel& model) {
   }
   best->append(static_cast<qreal>(first.toMSecsSinceEpoch()), model.bestScore);
   best->append(static_cast<qreal>(last.toMSecsSinceEpoch()), model.bestScore);
+  // Few runs are easier to read as points than as a line.
+  scores->setPointsVisible(model.points.size() < 30);
+  rates->setPointsVisible(model.points.size() < 30);
   chart->addSeries(scores);
   chart->addSeries(best);
   chart->addSeries(rates);
 
   auto* time = new QDateTimeAxis(chart);
-  time->setFormat(QStringLiteral("M/d"));
+  // Dates alone would repeat along an axis of a day or two.
+  time->setFormat(first.daysTo(last) < 3 ? QStringLiteral("M/d H:mm") : QStringLiteral("M/d"));
   time->setTitleText(QStringLiteral("日付"));
   time->setRange(first, last);
   auto* scoreAxis = new QValueAxis(chart);

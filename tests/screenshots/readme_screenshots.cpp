@@ -1,16 +1,19 @@
-// Remakes the README's pictures from the real main window and advice dialog: idle, a run with
-// the key guide lit, the score with its figures, and the advice. The trainer's clock and chance
-// come from the test platform, so every remake shows the same runs.
+// Remakes the README's pictures from the real main window and its dialogs: idle, a run with
+// the key guide lit, the score with its figures, the advice, and the progress window. The trainer's
+// clock and chance come from the test platform, so every remake shows the same runs.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 #include "app/advice_dialog_view.h"
 #include "app/main_window.h"
+#include "app/progress_dialog_view.h"
 #include "data/key_table.h"
 #include "engine/trainer.h"
+#include "records/progress.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -55,9 +58,12 @@ class Pictures {
   }
 
   // Strikes the keys the guide asks for, with Shift where it asks for it: count keys, or until
-  // the run awaits its end key.
-  void TypeExpected(int count = 1 << 30) {
+  // the run awaits its end key. Where `slip` says so, a wrong key goes first.
+  void TypeExpected(int count = 1 << 30, const std::function<bool(int)>& slip = {}) {
     for (int i = 0; i < count && trainer_.state.judging; ++i) {
+      if (slip && slip(trainer_.state.expectedRow)) {
+        Key(pelko::KeyTable()[trainer_.state.expectedRow].keyCode == 'Q' ? 'P' : 'Q');
+      }
       const bool shift = trainer_.state.shiftExpected;
       if (shift) {
         Deliver([this] { trainer_.KeyDown(16); });
@@ -67,6 +73,15 @@ class Pictures {
         Deliver([this] { trainer_.KeyUp(16); });
       }
     }
+  }
+
+  // The local time the next runs are kept under in the history.
+  void SetDate(const char* dateTime) { platform_.now = dateTime; }
+  void CloseAdvice() {
+    Deliver([this] { trainer_.AdviceDialogClosed(); });
+  }
+  void OpenProgress() {
+    Deliver([this] { trainer_.MenuClick(MenuId::smProgress); });
   }
 
   pelko::MainWindow& Window() { return window_; }
@@ -100,9 +115,14 @@ int main(int argc, char** argv) {
   QDir().mkpath(folder);
   Pictures pictures(folder);
   pelko::MainWindow& window = pictures.Window();
+  const auto rightRingTopRow = [](int keyRow) {
+    const pelko::FingerRow place = pelko::FingerRowOf(keyRow);
+    return place.row == 1 && place.finger == 6;
+  };
   pictures.Take(window, "idle");
 
   // A whole test run in romaji input, then its end key: the score and the figures.
+  pictures.SetDate("2026-12-11T17:05:00");
   pictures.Prepare(false, 5);
   pictures.Key(83);  // the start key, S
   pictures.TypeExpected();
@@ -110,13 +130,15 @@ int main(int argc, char** argv) {
   pictures.Take(window, "score");
 
   // Kana input, the syllabary in order: the guide lights the row and finger of the next key.
+  pictures.SetDate("2026-12-12T16:45:00");
   pictures.Prepare(true, 0);
   pictures.Key(70);  // the start key, は
   pictures.TypeExpected(17);
   pictures.Take(window, "run");
 
-  // The rest of the run and its end key: a second scored run has one to compare with.
-  pictures.TypeExpected();
+  // The rest of the run, a slip on the right ring finger's top row, and its end key: a second
+  // scored run has one to compare with.
+  pictures.TypeExpected(1 << 30, rightRingTopRow);
   pictures.Key(54);  // the end key, お
   auto* advice = window.AdviceView();
   if (advice == nullptr) {
@@ -124,5 +146,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   pictures.Take(*advice, "advice");
+  pictures.CloseAdvice();
+
+  // A third run with slips on the right ring finger's top row, then the progress window: its
+  // map and its list name that finger and row.
+  pictures.SetDate("2026-12-13T16:30:00");
+  pictures.Prepare(true, 0);
+  pictures.Key(70);
+  pictures.TypeExpected(1 << 30, rightRingTopRow);
+  pictures.Key(54);
+  pictures.CloseAdvice();
+  pictures.OpenProgress();
+  auto* progress = window.ProgressView();
+  if (progress == nullptr) {
+    std::fprintf(stderr, "the progress window did not open\n");
+    return 1;
+  }
+  pictures.Take(*progress, "progress");
   return pictures.Failed() ? 1 : 0;
 }
