@@ -1,6 +1,7 @@
 #include "app/qt_platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -12,7 +13,10 @@
 namespace pelko {
 
 QtPlatform::QtPlatform(const QString& settingsFile)
-    : settingsFile_(settingsFile), lock_(QFileInfo(settingsFile).absolutePath()) {
+    : settingsFile_(settingsFile),
+      preferencesFile_(
+          QFileInfo(settingsFile).absoluteDir().filePath(QStringLiteral("pelko.conf"))),
+      lock_(QFileInfo(settingsFile).absolutePath()) {
   clock_.start();
 }
 
@@ -81,6 +85,14 @@ std::optional<std::string> QtPlatform::ReadSettingsFile() {
 
 bool QtPlatform::WriteSettingsFile(std::string_view bytes) {
   return WriteSettingsBytes(settingsFile_, bytes);
+}
+
+std::optional<std::string> QtPlatform::ReadPreferencesFile() {
+  return ReadSettingsBytes(preferencesFile_);
+}
+
+bool QtPlatform::WritePreferencesFile(std::string_view bytes) {
+  return WriteSettingsBytes(preferencesFile_, bytes);
 }
 
 }  // namespace pelko

@@ -22,9 +22,12 @@ class QtPlatform : public Platform {
   bool AnotherInstanceRunning() override;
   std::optional<std::string> ReadSettingsFile() override;
   bool WriteSettingsFile(std::string_view bytes) override;
+  std::optional<std::string> ReadPreferencesFile() override;
+  bool WritePreferencesFile(std::string_view bytes) override;
 
  private:
   QString settingsFile_;
+  QString preferencesFile_;
   QElapsedTimer clock_;
   std::mt19937 random_;
   SingleInstanceLock lock_;

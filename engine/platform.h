@@ -47,6 +47,11 @@ class Platform {
   virtual std::optional<std::string> ReadSettingsFile() = 0;
   // Replaces the settings file; false when that failed, in which case the old file is intact.
   virtual bool WriteSettingsFile(std::string_view bytes) = 0;
+
+  // The preferences file beside the settings file, read and replaced the same way. A
+  // platform that keeps no files has no preferences and loses none.
+  virtual std::optional<std::string> ReadPreferencesFile() { return std::nullopt; }
+  virtual bool WritePreferencesFile(std::string_view) { return true; }
 };
 
 }  // namespace pelko

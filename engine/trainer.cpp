@@ -47,6 +47,7 @@ void Trainer::Load() {
     return;
   }
   const LoadedSettings settings = LoadSettings(*this);
+  LoadPreferences(*this);
   TakeStartupMeasurements(*this);
   state.modeIndex = kTestMode;
   state.defaultMessage = u"エラーは2秒のペナルティ";
@@ -113,6 +114,9 @@ void Trainer::MenuClick(MenuId id) {
   switch (id) {
     case MenuId::smRK:
       ClickSmRK(*this);
+      break;
+    case MenuId::smAnySpelling:
+      ClickSmAnySpelling(*this);
       break;
     case MenuId::smStart:
       PrepareRun(*this);
@@ -183,6 +187,7 @@ void Trainer::Unload() {
   if (ended) {
     return;
   }
+  SavePreferences(*this);
   SaveSettings(*this);
 }
 

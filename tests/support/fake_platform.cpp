@@ -33,4 +33,12 @@ bool FakePlatform::WriteSettingsFile(std::string_view bytes) {
   return true;
 }
 
+bool FakePlatform::WritePreferencesFile(std::string_view bytes) {
+  if (preferencesWriteFails) {
+    return false;
+  }
+  preferences = std::string(bytes);
+  return true;
+}
+
 }  // namespace pelko::testing

@@ -25,6 +25,8 @@ class FakePlatform : public Platform {
   bool AnotherInstanceRunning() override { return anotherInstance; }
   std::optional<std::string> ReadSettingsFile() override { return file; }
   bool WriteSettingsFile(std::string_view bytes) override;
+  std::optional<std::string> ReadPreferencesFile() override { return preferences; }
+  bool WritePreferencesFile(std::string_view bytes) override;
 
   std::int32_t tick = 0;
   int randomizeCount = 0;
@@ -37,6 +39,8 @@ class FakePlatform : public Platform {
   std::optional<std::string> file;
   bool writeFails = false;
   int writeCount = 0;
+  std::optional<std::string> preferences;
+  bool preferencesWriteFails = false;
 };
 
 }  // namespace pelko::testing
