@@ -110,6 +110,7 @@ void MainWindow::AddMenuItems(QMenu* menu, MenuItem& parent) {
       continue;
     }
     QAction* action = menu->addAction(ToQString(item->caption));
+    action->setCheckable(item->checkable);
     const MenuId id = item->id;
     if (item->ctrlWShortcut) {
       action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));

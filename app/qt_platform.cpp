@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -16,6 +17,8 @@ namespace pelko {
 QtPlatform::QtPlatform(const QString& settingsFile)
     : settingsFile_(settingsFile),
       historyFile_(QFileInfo(settingsFile).absolutePath() + QStringLiteral("/history.csv")),
+      preferencesFile_(
+          QFileInfo(settingsFile).absoluteDir().filePath(QStringLiteral("pelko.conf"))),
       lock_(QFileInfo(settingsFile).absolutePath()) {
   clock_.start();
 }
@@ -98,6 +101,14 @@ bool QtPlatform::AppendHistory(std::string_view line) {
 void QtPlatform::ReadHistory(const std::function<void(std::string_view line)>& line) {
   // A record is about a hundred bytes; anything far longer is not one of ours.
   ReadLines(historyFile_, 64 * 1024, line);
+}
+
+std::optional<std::string> QtPlatform::ReadPreferencesFile() {
+  return ReadSettingsBytes(preferencesFile_);
+}
+
+bool QtPlatform::WritePreferencesFile(std::string_view bytes) {
+  return WriteSettingsBytes(preferencesFile_, bytes);
 }
 
 }  // namespace pelko

@@ -25,10 +25,13 @@ class QtPlatform : public Platform {
   std::string LocalDateTime() override;
   bool AppendHistory(std::string_view line) override;
   void ReadHistory(const std::function<void(std::string_view line)>& line) override;
+  std::optional<std::string> ReadPreferencesFile() override;
+  bool WritePreferencesFile(std::string_view bytes) override;
 
  private:
   QString settingsFile_;
   QString historyFile_;
+  QString preferencesFile_;
   QElapsedTimer clock_;
   std::mt19937 random_;
   SingleInstanceLock lock_;

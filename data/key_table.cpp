@@ -142,6 +142,16 @@ int LookupRomajiRow(char16_t c) {
   return LastRowWith(c, 95, &KeyRow::typedChar);
 }
 
+char16_t TypedCharOf(int keyCode, bool shift) {
+  for (int row = 1; row < kKeyRowCount; ++row) {
+    const KeyRow& r = kRows[row];
+    if (r.keyCode == keyCode && r.typedChar.size() == 1 && PlaceOf(r).shift == shift) {
+      return r.typedChar[0];
+    }
+  }
+  return u'\0';
+}
+
 KeyPlace PlaceOf(const KeyRow& row) {
   std::u16string_view code = row.positionCode;
   KeyPlace place;

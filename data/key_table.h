@@ -26,6 +26,10 @@ const std::array<KeyRow, kKeyRowCount>& KeyTable();
 int LookupKanaRow(char16_t c);
 int LookupRomajiRow(char16_t c);
 
+// The character that key `keyCode` types in romaji input, with Shift held or not; '\0' when
+// the key table has none for it.
+char16_t TypedCharOf(int keyCode, bool shift);
+
 // The keys that start and end a run, by their fixed rows: は and お in kana input, S and E in
 // romaji input.
 constexpr int StartKeyRow(bool kanaInput) {

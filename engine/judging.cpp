@@ -11,6 +11,7 @@
 #include "engine/question_list.h"
 #include "engine/run_lifecycle.h"
 #include "engine/scoring.h"
+#include "engine/spelled_question.h"
 #include "engine/stepping.h"
 #include "engine/trainer.h"
 #include "view/key_guide.h"
@@ -142,6 +143,15 @@ void JudgeKeyDown(Trainer& t, int keyCode) {
   s.keyActivity = true;
   if (keyCode == VK_SHIFT) {
     s.shiftHeld = true;
+    return;
+  }
+  // While a spelled question waits for its Enter, Enter is judged as always.
+  if (s.spellingActive && s.expectedRow != 0) {
+    if (TakeSpelledKey(t, keyCode)) {
+      AcceptKey(t);
+      return;
+    }
+    RejectKey(t);
     return;
   }
   if (Matches(s, s.expectedRow, s.shiftExpected, keyCode)) {

@@ -32,6 +32,8 @@ void ApplyInputMethod(Trainer& t) {
     w.optMode[i].caption = ModeCaption(kana, i);
   }
   w.smHenko.enabled = !kana;
+  w.smAnySpelling.enabled = !kana;
+  w.smAnySpelling.checked = t.state.anySpelling;
   for (int i = 0; i < kModeCount; ++i) {
     w.smMode[i].caption = w.optMode[i].caption;
     w.smMode[i].caption += ModeAccessKey(i);
@@ -68,6 +70,11 @@ void ApplyRomajiVariants(Trainer& t, int which) {
     t.window.ssmHenko[i].caption = HenkoCaption(i, on);
     RewriteRomaji(t.state.material, i, on);
   }
+}
+
+void ClickSmAnySpelling(Trainer& t) {
+  t.state.anySpelling = !t.state.anySpelling;
+  t.window.smAnySpelling.checked = t.state.anySpelling;
 }
 
 void ClickSsmHenko(Trainer& t, int index) {

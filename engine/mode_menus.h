@@ -17,5 +17,7 @@ void ClickSmMode(Trainer& t, int index);
 // captions and the material's romaji.
 void ApplyRomajiVariants(Trainer& t, int which);
 void ClickSsmHenko(Trainer& t, int index);
+// Takes effect from the next question: the one being typed keeps its way of judging.
+void ClickSmAnySpelling(Trainer& t);
 
 }  // namespace pelko

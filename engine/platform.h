@@ -57,6 +57,10 @@ class Platform {
   // Hands each line of the history to `line`, oldest first, without its line end; nothing
   // when there is no history. Only one line is held at a time.
   virtual void ReadHistory(const std::function<void(std::string_view line)>& line) = 0;
+  // The preferences file beside the settings file, read and replaced the same way. A
+  // platform that keeps no files has no preferences and loses none.
+  virtual std::optional<std::string> ReadPreferencesFile() { return std::nullopt; }
+  virtual bool WritePreferencesFile(std::string_view) { return true; }
 };
 
 }  // namespace pelko

@@ -59,6 +59,7 @@ void PrepareRun(Trainer& t) {
   s.readingLen = 0;
   s.keyErrorCounted = false;
   s.pendingN = false;
+  s.spellingActive = false;
   ShowPromptKey(t, kStartPrompts, StartKeyRow(s.kanaInput));
   ResetKeyGuide(t);
   InitProgressBar(t);

@@ -9,6 +9,7 @@
 #include "engine/display_menu.h"
 #include "engine/mode_menus.h"
 #include "engine/trainer.h"
+#include "records/preferences_file.h"
 
 namespace pelko {
 
@@ -93,6 +94,15 @@ void ApplySettings(Trainer& t, const LoadedSettings& loaded) {
     ApplySavedSize(t, t.state.keyDisplayEnlarged, *keys, ApplyKeyDisplaySize);
   }
   ApplyAnyFile(t, loaded);
+}
+
+void LoadPreferences(Trainer& t) {
+  const std::optional<std::string> bytes = t.platform.ReadPreferencesFile();
+  t.state.anySpelling = bytes && ParsePreferences(*bytes).anySpelling;
+}
+
+void SavePreferences(Trainer& t) {
+  t.platform.WritePreferencesFile(PreferencesFileText({.anySpelling = t.state.anySpelling}));
 }
 
 void SaveSettings(Trainer& t) {

@@ -14,6 +14,13 @@ LoadedSettings LoadSettings(Trainer& t);
 // stops at the first value that cannot be applied.
 void ApplySettings(Trainer& t, const LoadedSettings& loaded);
 
+// Start-up: the preferences file, read after the settings file. A missing or unreadable
+// file leaves every preference off.
+void LoadPreferences(Trainer& t);
+// The window's Unload, before the settings file is written. A failure is not reported: the
+// preference is only lost, and the records in the settings file must not wait on it.
+void SavePreferences(Trainer& t);
+
 // The window's Unload: stops the inactivity timer and writes the file. When the file cannot
 // be written the user is told and the program ends at once.
 void SaveSettings(Trainer& t);

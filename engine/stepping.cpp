@@ -9,6 +9,7 @@
 #include "data/modes.h"
 #include "engine/guide.h"
 #include "engine/run_lifecycle.h"
+#include "engine/spelled_question.h"
 #include "engine/trainer.h"
 #include "view/key_guide.h"
 
@@ -21,7 +22,10 @@ constexpr int kLastSmallKana = 55;
 
 const std::u16string& CurrentReading(const TrainerState& s) {
   const MaterialRow& row = s.material[s.questionList[s.questionNo]];
-  return s.kanaInput ? row.reading : row.romaji;
+  if (s.kanaInput) {
+    return row.reading;
+  }
+  return s.spellingActive ? s.spelledLine : row.romaji;
 }
 
 // The last key table row for the character at 1-based `pos` of the reading, or -1 when no row
@@ -96,6 +100,7 @@ void NextKey(Trainer& t) {
     }
     const MaterialRow& question = s.material[s.questionList[s.questionNo]];
     s.charPos = 1;
+    BeginSpelledQuestion(t, question);
     s.readingLen = static_cast<std::int16_t>(CurrentReading(s).size());
     s.enterPromptDue = true;
     ShowQuestionText(t, question.displayText);

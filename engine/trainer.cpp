@@ -48,6 +48,7 @@ void Trainer::Load() {
     return;
   }
   const LoadedSettings settings = LoadSettings(*this);
+  LoadPreferences(*this);
   TakeStartupMeasurements(*this);
   state.modeIndex = kTestMode;
   state.defaultMessage = u"エラーは2秒のペナルティ";
@@ -114,6 +115,9 @@ void Trainer::MenuClick(MenuId id) {
   switch (id) {
     case MenuId::smRK:
       ClickSmRK(*this);
+      break;
+    case MenuId::smAnySpelling:
+      ClickSmAnySpelling(*this);
       break;
     case MenuId::smStart:
       PrepareRun(*this);
@@ -187,6 +191,7 @@ void Trainer::Unload() {
   if (ended) {
     return;
   }
+  SavePreferences(*this);
   SaveSettings(*this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/key_table.h"
 #include "data/material.h"
+#include "data/romaji_spellings.h"
 #include "data/romaji_variants.h"
 #include "records/shared_values.h"
 
@@ -66,6 +67,15 @@ struct TrainerState {
   float segmentTop = 0;
   float segmentWidth = 0;
   bool pendingN = false;
+  // Any standard spelling is accepted in romaji words and sentences: a preference kept apart
+  // from the settings file.
+  bool anySpelling = false;
+  // The question now typed follows the learner's spelling: `spelledLine` is what was typed
+  // followed by the rest as proposed, and stands in for the row's romaji.
+  bool spellingActive = false;
+  SpellingPlan spellingPlan;
+  SpellingCursor spellingCursor;
+  std::u16string spelledLine;
 };
 
 }  // namespace pelko

@@ -502,7 +502,10 @@ std::string Walk::Violation() {
         return "questionNo " + std::to_string(s.questionNo) + " of " + std::to_string(count);
       }
       const MaterialRow& question = s.material[s.questionList[s.questionNo]];
-      const std::size_t length = (s.kanaInput ? question.reading : question.romaji).size();
+      // A question typed in any spelling is as long as the spelling the learner follows.
+      const std::u16string& typed =
+          s.kanaInput ? question.reading : (s.spellingActive ? s.spelledLine : question.romaji);
+      const std::size_t length = typed.size();
       if (s.readingLen != static_cast<int>(length) || s.charPos < 1 ||
           s.charPos > s.readingLen + 1) {
         return "charPos " + std::to_string(s.charPos) + " in a reading of " +

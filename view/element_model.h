@@ -79,6 +79,8 @@ enum class MenuId : std::uint8_t {
   ssmHenko2,
   ssmHenko3,
   ssmHenko4,
+  hrHenko,
+  smAnySpelling,
   hr1,
   smStart,
   smSuspend,
@@ -116,6 +118,8 @@ struct MenuItem {
   std::u16string caption;
   bool enabled = true;
   bool checked = false;
+  // Shows its check box even while unchecked: an on/off setting rather than a choice.
+  bool checkable = false;
   bool ctrlWShortcut = false;
   std::vector<MenuItem*> children;
 

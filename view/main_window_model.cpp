@@ -144,6 +144,11 @@ MainWindowModel::MainWindowModel() {
     ssmHenko[i] = Item(Offset(MenuId::ssmHenko0, i), henko[i]);
     smHenko.children.push_back(&ssmHenko[i]);
   }
+  hrHenko = Item(MenuId::hrHenko, u"-");
+  smAnySpelling = Item(MenuId::smAnySpelling, u"どの書き方でも受け付ける(&G)");
+  smAnySpelling.checkable = true;
+  smHenko.children.push_back(&hrHenko);
+  smHenko.children.push_back(&smAnySpelling);
   hr1 = Item(MenuId::hr1, u"-");
   smStart = Item(MenuId::smStart, u"開始(&S)  Enter");
   smSuspend = Item(MenuId::smSuspend, u"中止(&Q)  Esc");

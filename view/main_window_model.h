@@ -45,6 +45,7 @@ struct MainWindowModel {
 
   MenuItem mMenu, smRK, smHenko;
   std::array<MenuItem, 5> ssmHenko;
+  MenuItem hrHenko, smAnySpelling;
   MenuItem hr1, smStart, smSuspend, hr0, smClose;
   MenuItem mMode;
   std::array<MenuItem, 6> smMode;

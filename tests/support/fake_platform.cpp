@@ -59,4 +59,12 @@ void FakePlatform::ReadHistory(const std::function<void(std::string_view line)>&
   }
 }
 
+bool FakePlatform::WritePreferencesFile(std::string_view bytes) {
+  if (preferencesWriteFails) {
+    return false;
+  }
+  preferences = std::string(bytes);
+  return true;
+}
+
 }  // namespace pelko::testing

@@ -28,6 +28,8 @@ class FakePlatform : public Platform {
   std::string LocalDateTime() override { return now; }
   bool AppendHistory(std::string_view line) override;
   void ReadHistory(const std::function<void(std::string_view line)>& line) override;
+  std::optional<std::string> ReadPreferencesFile() override { return preferences; }
+  bool WritePreferencesFile(std::string_view bytes) override;
 
   std::int32_t tick = 0;
   int randomizeCount = 0;
@@ -43,6 +45,8 @@ class FakePlatform : public Platform {
   std::string now = "2026-12-13T09:00:00";
   std::string history;  // the history file's bytes, header and CR LF included
   bool historyFails = false;
+  std::optional<std::string> preferences;
+  bool preferencesWriteFails = false;
 };
 
 }  // namespace pelko::testing

@@ -1,0 +1,102 @@
+// One judged keystroke of the longest Japanese sentence, with every standard spelling accepted
+// and without: the cost of following the learner's spelling.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include <random>
+
+#include "data/key_codes.h"
+#include "data/key_table.h"
+#include "engine/trainer.h"
+
+namespace {
+
+using pelko::MenuId;
+
+// A quiet platform: a clock that moves 150 ms per reading, a seeded random source, no files.
+class BenchPlatform : public pelko::Platform {
+ public:
+  std::int32_t TickCount() override { return tick_ += 150; }
+  void Randomize() override { engine_.seed(7); }
+  float NextRandom() override { return uniform_(engine_); }
+  pelko::MessageAnswer ShowMessageBox(const pelko::MessageBoxRequest& request) override {
+    return request.defaultAnswer;
+  }
+  void EndProgram() override {}
+  pelko::ScreenSize Screen() override { return {2560 * 15.0, 1600 * 15.0}; }
+  bool AnotherInstanceRunning() override { return false; }
+  std::optional<std::string> ReadSettingsFile() override { return std::nullopt; }
+  bool WriteSettingsFile(std::string_view) override { return true; }
+  std::string LocalDateTime() override { return "2026-12-13T09:00:00"; }
+  bool AppendHistory(std::string_view) override { return true; }
+  void ReadHistory(const std::function<void(std::string_view)>&) override {}
+
+ private:
+  std::int32_t tick_ = 0;
+  std::mt19937 engine_;
+  std::uniform_real_distribution<float> uniform_{0.0f, 1.0f};
+};
+
+constexpr int kSentenceMode = 4;
+
+// Every sentence of mode 4 becomes the one with the longest romaji.
+void OnlyTheLongestSentence(pelko::MaterialTable& m) {
+  int longest = 301;
+  for (int row = 301; row <= 500; ++row) {
+    if (m[row].romaji.size() > m[longest].romaji.size()) {
+      longest = row;
+    }
+  }
+  for (int row = 301; row <= 500; ++row) {
+    m[row] = m[longest];
+  }
+}
+
+void StartRun(pelko::Trainer& t) {
+  if (t.state.endArmed) {
+    t.KeyDown(pelko::VK_E);
+  }
+  t.window.window.enabled = true;  // the advice dialog would do this on closing
+  t.OptModeKeyDown(kSentenceMode, pelko::VK_RETURN);
+  t.KeyDown(pelko::VK_S);
+}
+
+// The keys are those the guide lights, so with every spelling accepted the learner's spelling
+// is followed on each key, the rest of the line spelled out again each time.
+void BM_SpellingKeystroke(benchmark::State& state) {
+  BenchPlatform platform;
+  pelko::Trainer t(platform);
+  t.Load();
+  t.Resize(t.window.window.width, t.window.window.height);
+  if (state.range(0) != 0) {
+    t.MenuClick(MenuId::smAnySpelling);
+  }
+  t.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + kSentenceMode));
+  OnlyTheLongestSentence(t.state.material);
+  for (auto _ : state) {
+    if (!t.state.judging) {
+      state.PauseTiming();
+      StartRun(t);
+      state.ResumeTiming();
+    }
+    const pelko::TrainerState& s = t.state;
+    if (s.shiftExpected && !s.shiftHeld) {
+      t.KeyDown(pelko::VK_SHIFT);
+    }
+    t.KeyDown(pelko::KeyTable()[s.expectedRow].keyCode);
+    t.KeyUp(pelko::VK_SHIFT);
+  }
+  // Every key typed is the one asked for: a run with errors would measure the wrong path.
+  state.counters["errors"] = t.state.errorCount;
+  state.counters["spelled"] = t.state.spellingActive ? 1 : 0;
+}
+BENCHMARK(BM_SpellingKeystroke)
+    ->ArgName("anySpelling")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
