@@ -83,13 +83,14 @@ start_kana_mode0() {
   start_pelko
 }
 
-# type_kana_mode0_run ID: a whole clean run of kana mode 0 typed by physical key, from Enter
+# type_kana_mode0_run ID [SLIP]: a whole run of kana mode 0 typed by physical key, from Enter
 # on the selected mode button to the score: the 63 kana keys in order, the ろ and ー keys
-# among them.
+# among them; clean, or with the key SLIP struck once, wrongly, before the first.
 type_kana_mode0_run() {
   xdotool windowfocus --sync "$1"
   xdotool key Return  # on the selected mode button
   xdotool key 41      # the start key: F, は
+  [ -n "${2:-}" ] && xdotool key "$2"
   # あ い う … ・ as X keycodes (evdev + 8); an S marks a key struck with Shift held.
   local key
   for key in 12 26 13 14 15 28 42 43 48 56 53 40 27 33 54 24 38 52 25 39 30 31 10 59 45 41 55 \
