@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "engine/trainer.h"
+#include "quiet_platform.h"
 #include "records/history.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using pelko::MenuId;
 
 // A quiet platform whose history holds `runs` records of every input method and mode.
-class HistoryPlatform : public pelko::Platform {
+class HistoryPlatform : public pelko::bench::QuietPlatform {
  public:
   explicit HistoryPlatform(int runs) {
     for (int i = 0; i < runs; ++i) {
@@ -39,19 +40,6 @@ class HistoryPlatform : public pelko::Platform {
       lines_.back().resize(lines_.back().size() - 2);
     }
   }
-  std::int32_t TickCount() override { return 0; }
-  void Randomize() override {}
-  float NextRandom() override { return 0.5f; }
-  pelko::MessageAnswer ShowMessageBox(const pelko::MessageBoxRequest& request) override {
-    return request.defaultAnswer;
-  }
-  void EndProgram() override {}
-  pelko::ScreenSize Screen() override { return {2560 * 15.0, 1600 * 15.0}; }
-  bool AnotherInstanceRunning() override { return false; }
-  std::optional<std::string> ReadSettingsFile() override { return std::nullopt; }
-  bool WriteSettingsFile(std::string_view) override { return true; }
-  std::string LocalDateTime() override { return "2026-12-13T09:00:00"; }
-  bool AppendHistory(std::string_view) override { return true; }
   void ReadHistory(const std::function<void(std::string_view)>& line) override {
     line(pelko::HistoryHeader());
     for (const std::string& l : lines_) {
