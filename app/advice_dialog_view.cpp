@@ -15,6 +15,10 @@ namespace pelko {
 
 namespace {
 
+QRect PlaceOf(const Element& e) {
+  return TwipsRect(e.left, e.top, e.width, e.height);
+}
+
 constexpr int kSmallestMessagePixels = 10;
 
 }  // namespace
@@ -24,26 +28,27 @@ AdviceDialogView::AdviceDialogView(DeliverEvent deliver)
                            Qt::WindowCloseButtonHint),
       deliver_(std::move(deliver)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
-  setFont(DesignFont(u"MS UI Gothic", 9));
-  setFixedSize(TwipsToPixels(3690), TwipsToPixels(1425));
+  const AdviceDialogDesign& design = AdviceDialogLayout();
+  setFont(DesignFont(design.form));
+  setFixedSize(TwipsToPixels(design.form.width), TwipsToPixels(design.form.height));
   setMouseTracking(true);
 
   picture_ = new QLabel(this);
-  picture_->setGeometry(TwipsRect(120, 120, 615, 615));
+  picture_->setGeometry(PlaceOf(design.PicA));
   picture_->setScaledContents(true);
 
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("lblMs"));
-  message_->setGeometry(TwipsRect(960, 240, 2535, 975));
-  message_->setFont(DesignFont(u"MS UI Gothic", 12));
+  message_->setGeometry(PlaceOf(design.lblMs));
+  message_->setFont(DesignFont(design.lblMs));
   message_->setTextFormat(Qt::PlainText);
   message_->setWordWrap(true);
   message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(ToQString(design.cmdOK.caption), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setGeometry(TwipsRect(120, 840, 615, 495));
-  ok->setFont(DesignFont(u"Arial", 12));
+  ok->setGeometry(PlaceOf(design.cmdOK));
+  ok->setFont(DesignFont(design.cmdOK));
   ok->setDefault(true);
   ok->setFocus();
   connect(ok, &QPushButton::clicked, this, &QDialog::close);
@@ -76,7 +81,7 @@ void AdviceDialogView::Show(const AdviceDialogModel& model) {
 void AdviceDialogView::FitMessage(const QString& text) {
   // The desktop's Japanese font is wider than the one the balloon was measured for; rather
   // than lose the end of a long message, the text steps down until it fits.
-  QFont font = DesignFont(u"MS UI Gothic", 12);
+  QFont font = DesignFont(AdviceDialogLayout().lblMs);
   const QRect area(QPoint(0, 0), message_->size());
   while (font.pixelSize() > kSmallestMessagePixels) {
     const QRect needed = QFontMetrics(font).boundingRect(area, Qt::TextWordWrap, text);
@@ -116,8 +121,8 @@ void AdviceDialogView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(Qt::black, 1));
-  painter.drawRoundedRect(QRectF(TwipsRect(840, 120, 2775, 1215)).adjusted(0.5, 0.5, -0.5, -0.5), 8,
-                          8);
+  painter.drawRoundedRect(
+      QRectF(PlaceOf(AdviceDialogLayout().balloon)).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
 }  // namespace pelko

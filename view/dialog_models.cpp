@@ -44,10 +44,26 @@ RecordsDialogDesign MakeRecordsDialogDesign() {
   return d;
 }
 
+AdviceDialogDesign MakeAdviceDialogDesign() {
+  AdviceDialogDesign d;
+  d.form = Part(0, 0, 3690, 1425, u"MS UI Gothic", 9);
+  d.PicA = Part(120, 120, 615, 615, u"MS UI Gothic", 9);
+  d.balloon = Part(840, 120, 2775, 1215, u"MS UI Gothic", 9);
+  d.lblMs = Part(960, 240, 2535, 975, u"MS UI Gothic", 12);
+  d.cmdOK = Part(120, 840, 615, 495, u"Arial", 12);
+  d.cmdOK.caption = u"OK";
+  return d;
+}
+
 }  // namespace
 
 const RecordsDialogDesign& RecordsDialogLayout() {
   static const RecordsDialogDesign design = MakeRecordsDialogDesign();
+  return design;
+}
+
+const AdviceDialogDesign& AdviceDialogLayout() {
+  static const AdviceDialogDesign design = MakeAdviceDialogDesign();
   return design;
 }
 

@@ -19,6 +19,17 @@ struct AdviceDialogModel {
   int adviceNumber = 0;    // 1..30
 };
 
+// The advice dialog as designed: its client size and font, the picture, the message inside its
+// balloon and the OK button.
+struct AdviceDialogDesign {
+  Element form;
+  Element PicA;     // the girl or the rabbit
+  Element balloon;  // the rounded frame around the message
+  Element lblMs;    // its font is the largest the message may be fitted down from
+  Element cmdOK;
+};
+const AdviceDialogDesign& AdviceDialogLayout();
+
 // The records dialog while it is open: the twelve best scores and a countdown to closing.
 struct RecordsDialogModel {
   std::u16string caption = u"モード別最高記録◇Pelko";
