@@ -1,5 +1,6 @@
-// The settings file on disk under faults: a full disk, a folder where no file can be made,
-// files too large or not regular, and two programs on one folder. Runs without a
+// The settings file and the history on disk under faults: a full disk, a folder where no file
+// can be made, files too large or not regular, lines cut by a crash, and two programs on one
+// folder. Runs without a
 // QApplication, so that a child process may be forked for the faults a process must suffer.
 #include "app/settings_storage.h"
 
@@ -196,6 +197,38 @@ TEST_F(SettingsStorage, TwoProgramsNeverShareOneFolderWhateverTheirEnvironment) 
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("a"))));
   SingleInstanceLock third(dir.path());
   EXPECT_FALSE(third.Acquired()) << "another folder, the same user";
+}
+
+TEST_F(SettingsStorage, HistoryLinesAreAddedWholeAndReadOneAtATime) {
+  const QString history = Folder() + QStringLiteral("/history.csv");
+  const auto lines = [&history] {
+    std::vector<std::string> read;
+    ReadLines(history, 64, [&read](std::string_view line) { read.emplace_back(line); });
+    return read;
+  };
+  EXPECT_TRUE(lines().empty()) << "no file";
+  Spill(history, "");
+  EXPECT_TRUE(AppendLine(history, "head", "one\r\n")) << "an empty file gets its header";
+  // A crash left the last line without its end: the next one still stands on its own.
+  Spill(history, Slurp(history) + "cut sho");
+  EXPECT_TRUE(AppendLine(history, "head", "two\r\n"));
+  Spill(history, Slurp(history) + std::string(100, 'x') + "\n\x89PNG\x1a\n");
+  EXPECT_TRUE(AppendLine(history, "head", "three\r\n"));
+  EXPECT_EQ(lines(),
+            (std::vector<std::string>{"head", "one", "cut sho", "two", "\x89PNG\x1a", "three"}))
+      << "a line longer than the bound is passed over";
+
+  ASSERT_EQ(chmod(QFile::encodeName(history).constData(), 0400), 0);
+  if (geteuid() != 0) {
+    EXPECT_FALSE(AppendLine(history, "head", "four\r\n")) << "a read-only history";
+  }
+  ASSERT_EQ(remove(QFile::encodeName(history).constData()), 0);
+  ASSERT_EQ(mkfifo(QFile::encodeName(history).constData(), 0600), 0);
+  const int status = InChild([&] {
+    alarm(10);
+    return AppendLine(history, "head", "x\r\n") || !lines().empty() ? 1 : 0;
+  });
+  EXPECT_EQ(status, 0) << "a FIFO is neither written nor read";
 }
 
 }  // namespace
