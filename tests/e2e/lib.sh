@@ -16,11 +16,14 @@ export HOME="$WORK/home"
 unset XDG_DATA_HOME
 PIDS=()
 
+# Killed outright and waited for: a program ended with SIGTERM saves its records, and would
+# write into the scratch folder while it is being removed.
 cleanup() {
   for pid in "${PIDS[@]}"; do
-    kill "$pid" 2>/dev/null || true
+    kill -9 "$pid" 2>/dev/null || true
   done
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
