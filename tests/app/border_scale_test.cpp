@@ -83,9 +83,3 @@ TEST(BorderScale, EveryBorderIsWholeOnAllFourSides) {
 
 }  // namespace
 }  // namespace pelko
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -95,9 +95,3 @@ INSTANTIATE_TEST_SUITE_P(Labels, ElementLabelTest, ::testing::ValuesIn(kCases),
 
 }  // namespace
 }  // namespace pelko
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

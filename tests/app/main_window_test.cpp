@@ -466,9 +466,3 @@ TEST(KeyFallback, WithoutScanCodesTheQtKeyDecides) {
 
 }  // namespace
 }  // namespace pelko
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

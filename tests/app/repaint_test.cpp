@@ -163,9 +163,3 @@ INSTANTIATE_TEST_SUITE_P(Runs, RepaintTest, ::testing::ValuesIn(kCases),
 
 }  // namespace
 }  // namespace pelko
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
