@@ -55,9 +55,6 @@ int main(int argc, char** argv) {
   if (commandLine->report) {
     return pelko::PrintReport(commandLine->reportFolders, commandLine->csv);
   }
-  if (commandLine->report) {
-    return pelko::PrintReport(commandLine->reportFolders, commandLine->csv);
-  }
   MakeTheCharacterTypeUtf8();
 
   QApplication app(argc, argv);

@@ -11,13 +11,13 @@ RUN_PACKAGES=(
 )
 
 # What the tests add: the test and benchmark libraries, the X server and tools that drive the
-# real program, the fuzzer, the formatter (git lists the tracked sources it checks) and what
-# builds and checks the Debian package.
+# real program, clang (whose libFuzzer comes after it, see install_test_packages), the formatter
+# (git lists the tracked sources it checks) and what builds and checks the Debian package.
 TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
   git libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-xkb-utils x11-utils imagemagick python3 clang-format
-  clang libfuzzer-14-dev
+  clang
   dpkg-dev file lintian appstream desktop-file-utils
 )
 
@@ -42,6 +42,15 @@ install_missing() {
     as_root apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
   fi
+}
+
+# The test packages, then the libFuzzer of the clang they installed: Debian ships one per
+# clang version, and a libFuzzer that does not match the compiler fails to link.
+install_test_packages() {
+  install_missing "${TEST_PACKAGES[@]}"
+  local major
+  major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libfuzzer-$major-dev"
 }
 
 # Every option is given on every configure, and each command has a folder of its own: whatever
