@@ -32,13 +32,13 @@ const std::string kOldFile =
     "\"\x8E\x52\x93\x63\"\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n21\r\n22\r\n23\r\n24\r\n25\r\n"
     "26\r\n";
 
-std::string Slurp(const QString& path) {
-  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Spill(const QString& path, const std::string& bytes) {
-  std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
+void Spill(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // Runs the body in a child process and returns its exit status; the body's limits and
@@ -77,8 +77,8 @@ class SettingsStorage : public ::testing::Test {
     QDir(dir.path()).mkdir(QStringLiteral("records"));
   }
 
-  QString Folder() const { return dir.filePath(QStringLiteral("records")); }
-  QString File() const { return Folder() + QStringLiteral("/pelk.par"); }
+  std::string Folder() const { return dir.filePath(QStringLiteral("records")).toStdString(); }
+  std::string File() const { return Folder() + "/pelk.par"; }
 
   QTemporaryDir dir;
 };
@@ -106,7 +106,7 @@ TEST_F(SettingsStorage, AFullDiskKeepsTheOldFileAndReportsTheFailure) {
   });
   EXPECT_EQ(status, 0) << "10: no limit, 11: no error box, 12: the program went on";
   EXPECT_EQ(Slurp(File()), kOldFile);
-  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+  EXPECT_EQ(QDir(QString::fromStdString(Folder())).entryList(QDir::Files | QDir::Hidden).size(), 1)
       << "a temporary file was left behind";
 }
 
@@ -117,8 +117,8 @@ TEST_F(SettingsStorage, AFolderThatTakesNoNewFileStillHasItsFileRewritten) {
   const passwd* nobody = getpwnam("nobody");
   if (geteuid() == 0) {
     ASSERT_NE(nobody, nullptr);
-    for (const QString& path : {dir.path(), Folder(), File()}) {
-      ASSERT_EQ(chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    for (const std::string& path : {dir.path().toStdString(), Folder(), File()}) {
+      ASSERT_EQ(chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     }
   }
   const std::string newFile = kOldFile.substr(0, kOldFile.size() - 4) + "99\r\n";
@@ -126,12 +126,12 @@ TEST_F(SettingsStorage, AFolderThatTakesNoNewFileStillHasItsFileRewritten) {
     if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
       return 10;
     }
-    if (chmod(QFile::encodeName(Folder()).constData(), 0555) != 0) {
+    if (chmod(Folder().c_str(), 0555) != 0) {
       return 11;
     }
     return WriteSettingsBytes(File(), newFile) ? 0 : 12;
   });
-  chmod(QFile::encodeName(Folder()).constData(), 0755);
+  chmod(Folder().c_str(), 0755);
   EXPECT_EQ(status, 0) << "10: no ordinary user, 11: no chmod, 12: the write failed";
   EXPECT_EQ(Slurp(File()), newFile);
 }
@@ -150,24 +150,24 @@ TEST_F(SettingsStorage, ALongNameLineDoesNotCostTheRecords) {
 
 TEST_F(SettingsStorage, AFileOverTheLimitIsNeitherReadNorReplaced) {
   Spill(File(), kOldFile);
-  ASSERT_EQ(truncate(QFile::encodeName(File()).constData(), kSettingsSizeLimit + 1), 0);
+  ASSERT_EQ(truncate(File().c_str(), kSettingsSizeLimit + 1), 0);
   EXPECT_FALSE(ReadSettingsBytes(File()).has_value());
   EXPECT_FALSE(WriteSettingsBytes(File(), "5\r\n"));
-  EXPECT_EQ(QFileInfo(File()).size(), kSettingsSizeLimit + 1);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(File())).size(), kSettingsSizeLimit + 1);
 }
 
 TEST_F(SettingsStorage, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
   struct Case {
     const char* name;
-    std::function<bool(const QByteArray&)> make;
+    std::function<bool(const std::string&)> make;
   };
   const Case cases[] = {
-      {"Fifo", [](const QByteArray& p) { return mkfifo(p.constData(), 0600) == 0; }},
-      {"Device", [](const QByteArray& p) { return symlink("/dev/zero", p.constData()) == 0; }},
-      {"Folder", [](const QByteArray& p) { return mkdir(p.constData(), 0700) == 0; }},
+      {"Fifo", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+      {"LinkToADevice", [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
+      {"Folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }},
   };
   for (const Case& c : cases) {
-    const QByteArray path = QFile::encodeName(File());
+    const std::string path = File();
     ASSERT_TRUE(c.make(path)) << c.name;
     // A read that waits on a FIFO would hang here; the child is stopped after ten seconds.
     const int status = InChild([&] {
@@ -177,9 +177,9 @@ TEST_F(SettingsStorage, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
     EXPECT_EQ(status, 0) << c.name;
     EXPECT_FALSE(WriteSettingsBytes(File(), kOldFile)) << c.name;
     struct stat info {};
-    ASSERT_EQ(lstat(path.constData(), &info), 0) << c.name;
+    ASSERT_EQ(lstat(path.c_str(), &info), 0) << c.name;
     EXPECT_FALSE(S_ISREG(info.st_mode)) << c.name;
-    ASSERT_EQ(remove(path.constData()), 0) << c.name;
+    ASSERT_EQ(remove(path.c_str()), 0) << c.name;
   }
 }
 
@@ -195,12 +195,12 @@ TEST_F(SettingsStorage, TwoProgramsNeverShareOneFolderWhateverTheirEnvironment) 
     EXPECT_FALSE(second.Acquired()) << "another runtime folder, the same records";
   }
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("a"))));
-  SingleInstanceLock third(dir.path());
+  SingleInstanceLock third(dir.path().toStdString());
   EXPECT_FALSE(third.Acquired()) << "another folder, the same user";
 }
 
 TEST_F(SettingsStorage, HistoryLinesAreAddedWholeAndReadOneAtATime) {
-  const QString history = Folder() + QStringLiteral("/history.csv");
+  const std::string history = Folder() + "/history.csv";
   const auto lines = [&history] {
     std::vector<std::string> read;
     ReadLines(history, 64, [&read](std::string_view line) { read.emplace_back(line); });
@@ -218,12 +218,12 @@ TEST_F(SettingsStorage, HistoryLinesAreAddedWholeAndReadOneAtATime) {
             (std::vector<std::string>{"head", "one", "cut sho", "two", "\x89PNG\x1a", "three"}))
       << "a line longer than the bound is passed over";
 
-  ASSERT_EQ(chmod(QFile::encodeName(history).constData(), 0400), 0);
+  ASSERT_EQ(chmod(history.c_str(), 0400), 0);
   if (geteuid() != 0) {
     EXPECT_FALSE(AppendLine(history, "head", "four\r\n")) << "a read-only history";
   }
-  ASSERT_EQ(remove(QFile::encodeName(history).constData()), 0);
-  ASSERT_EQ(mkfifo(QFile::encodeName(history).constData(), 0600), 0);
+  ASSERT_EQ(remove(history.c_str()), 0);
+  ASSERT_EQ(mkfifo(history.c_str(), 0600), 0);
   const int status = InChild([&] {
     alarm(10);
     return AppendLine(history, "head", "x\r\n") || !lines().empty() ? 1 : 0;
