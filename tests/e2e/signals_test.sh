@@ -7,6 +7,7 @@ start_xvfb
 start_kana_mode0
 win=$(wait_window Pelna)
 type_kana_mode0_run "$win"
+wait_history_runs 1
 kill -TERM "$PELKO_PID"
 wait_exit "$PELKO_PID"
 # Line 17 holds the best score of kana mode 0; a clean run of 63 keys scores above 0.
