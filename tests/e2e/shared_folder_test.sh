@@ -24,6 +24,11 @@ printf 'my essay\n' >"$home/essay.txt"
 chown -R "$pupil:$group" "$home" "$WORK/pupil-runtime"
 chmod 700 "$WORK/pupil-runtime"
 cp "$home/.bashrc" "$WORK/bashrc.before"
+# A checkout in the superuser's home is out of the pupil's reach: the pupil runs a copy.
+if ! setpriv --reuid="$pupil" --regid="$group" --clear-groups test -x "$PELKO"; then
+  cp "$PELKO" "$WORK/pelko"
+  PELKO="$WORK/pelko"
+fi
 
 # start_as_pupil FOLDER [SHELL COMMANDS BEFORE THE PROGRAM]: starts Pelko as the pupil.
 start_as_pupil() {
