@@ -36,13 +36,11 @@ fail() {
 }
 
 start_xvfb() {
+  # A second server in one test must not be taken for the first, which wrote the same file.
+  rm -f "$WORK/display"
   Xvfb -displayfd 5 -noreset -screen 0 1280x1024x24 5>"$WORK/display" 2>/dev/null &
   XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  wait_until "Xvfb did not start" test -s "$WORK/display"
   export DISPLAY=":$(cat "$WORK/display")"
 }
 
