@@ -48,6 +48,8 @@ struct TableRule {
 struct TableNode {
   std::vector<std::pair<char16_t, std::int16_t>> next;
   std::int16_t rule = kNone;
+  // The first kana of every rule at or below the node, so a reading rules most of them out.
+  std::u16string firstKana;
 };
 
 std::u16string ReadingForm(std::u16string_view kana) {
@@ -110,6 +112,7 @@ class RomajiTable {
       if (node.rule == kNone && carried != kNone) {
         node.rule = static_cast<std::int16_t>(rules_.size());
         rules_.push_back({l.kana, carried});
+        AddFirstKana(l.letters, l.kana.front());
       }
     }
   }
@@ -138,6 +141,17 @@ class RomajiTable {
         nodes_.emplace_back();
       }
       node = child;
+    }
+  }
+
+  void AddFirstKana(std::u16string_view letters, char16_t kana) {
+    std::int16_t node = kRoot;
+    for (const char16_t c : letters) {
+      node = Next(node, c);
+      std::u16string& first = nodes_[static_cast<std::size_t>(node)].firstKana;
+      if (first.find(kana) == std::u16string::npos) {
+        first += kana;
+      }
     }
   }
 
@@ -235,6 +249,12 @@ bool Viable(SpellingPlan& plan, std::size_t kana, std::int16_t node) {
   const std::size_t index = kana * Table().NodeCount() + static_cast<std::size_t>(node);
   if (plan.viable[index] >= 0) {
     return plan.viable[index] != 0;
+  }
+  if (node != kRoot &&
+      (kana == plan.reading.size() ||
+       Table().Node(node).firstKana.find(plan.reading[kana]) == std::u16string::npos)) {
+    plan.viable[index] = 0;
+    return false;
   }
   // Every step writes a kana or goes one letter deeper, so the search never comes back here.
   bool viable = TableFinishes(plan, kana, node);
@@ -434,6 +454,17 @@ bool SpellingComplete(SpellingPlan& plan, const SpellingCursor& cursor) {
 }
 
 void AppendRemainder(SpellingPlan& plan, const SpellingCursor& cursor, std::u16string& out) {
+  // The learner on the question's own romaji, as nearly always: the rest of it.
+  const Thread* own = nullptr;
+  for (const Thread& t : cursor.threads) {
+    if (t.kind == Kind::Own && (own == nullptr || t.position > own->position)) {
+      own = &t;
+    }
+  }
+  if (own != nullptr) {
+    out.append(plan.romaji, own->position);
+    return;
+  }
   // Breadth first from every thread, so the bridge to the question's own romaji is as short as
   // any; among the shortest, the one that spells those kana as the romaji does, else the first
   // in the table's order.
