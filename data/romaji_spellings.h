@@ -47,7 +47,8 @@ struct SpellingPlan {
 
 // The spellings of a kana reading (voiced kana as base kana + ゛ or ゜) that the input method
 // takes, and its romaji, the spelling the question proposes. Nothing when the reading is
-// empty, or neither the table nor `romaji` spells it.
+// empty or `romaji` does not spell it (read through the table, any consonant standing for a
+// doubled っ).
 std::optional<SpellingPlan> PlanSpellings(std::u16string_view reading, std::u16string_view romaji);
 
 // Where a learner stands before the first letter.
