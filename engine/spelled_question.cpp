@@ -6,14 +6,15 @@
 
 #include "data/key_table.h"
 #include "data/modes.h"
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 
 namespace pelko {
 
-void BeginSpelledQuestion(Trainer& t, const MaterialRow& question) {
-  TrainerState& s = t.state;
-  s.spellingActive = false;
-  if (!s.anySpelling || !RomajiWordMode(s.kanaInput, s.modeIndex)) {
+void BeginSpelledQuestion(TrainerCore& t, const MaterialRow& question) {
+  Run& run = t.state.run;
+  const LearnerChoices& p = t.state.choices;
+  run.spelled.reset();
+  if (!p.anySpelling || !RomajiWordMode(p.kanaInput, p.modeIndex)) {
     return;
   }
   // English rows have no reading; they are typed as written.
@@ -21,22 +22,20 @@ void BeginSpelledQuestion(Trainer& t, const MaterialRow& question) {
   if (!plan) {
     return;
   }
-  s.spellingActive = true;
-  s.spellingPlan = std::move(*plan);
-  s.spellingCursor = {};
-  s.spelledLine = question.romaji;
+  run.spelled = SpelledQuestion{.plan = std::move(*plan), .cursor = {}, .line = question.romaji};
 }
 
-bool TakeSpelledKey(Trainer& t, int keyCode) {
-  TrainerState& s = t.state;
-  const char16_t c = TypedCharOf(keyCode, s.shiftHeld);
-  if (c == u'\0' || !AdvanceSpelling(s.spellingPlan, s.spellingCursor, c)) {
+bool TakeSpelledKey(TrainerCore& t, int keyCode) {
+  Run& run = t.state.run;
+  SpelledQuestion& spelled = *run.spelled;
+  const char16_t c = TypedCharOf(keyCode, t.state.shiftHeld);
+  if (c == u'\0' || !AdvanceSpelling(spelled.plan, spelled.cursor, c)) {
     return false;
   }
-  s.spelledLine.resize(static_cast<std::size_t>(s.charPos - 1));
-  s.spelledLine += c;
-  AppendRemainder(s.spellingPlan, s.spellingCursor, s.spelledLine);
-  s.readingLen = static_cast<std::int16_t>(s.spelledLine.size());
+  spelled.line.resize(static_cast<std::size_t>(run.charPos - 1));
+  spelled.line += c;
+  AppendRemainder(spelled.plan, spelled.cursor, spelled.line);
+  run.readingLen = static_cast<std::int16_t>(spelled.line.size());
   return true;
 }
 

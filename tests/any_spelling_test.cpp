@@ -44,7 +44,7 @@ class AnySpelling : public TrainerTest {
 
   void TurnOn() {
     trainer.MenuClick(MenuId::smAnySpelling);
-    ASSERT_TRUE(s.anySpelling);
+    ASSERT_TRUE(s.choices.anySpelling);
   }
 
   int RowOf(char16_t c) { return LookupRomajiRow(c); }
@@ -56,17 +56,17 @@ TEST_F(AnySpelling, TheMenuItemIsOffAndFollowsTheSpellingSubmenu) {
   EXPECT_EQ(w.smHenko.children.back(), &item);
   EXPECT_EQ(item.caption, u"どの書き方でも受け付ける(&G)");
   EXPECT_TRUE(item.checkable && item.enabled);
-  EXPECT_FALSE(item.checked || s.anySpelling);
+  EXPECT_FALSE(item.checked || s.choices.anySpelling);
 
   trainer.MenuClick(MenuId::smAnySpelling);
-  EXPECT_TRUE(item.checked && s.anySpelling);
+  EXPECT_TRUE(item.checked && s.choices.anySpelling);
   trainer.MenuClick(MenuId::smRK);
   EXPECT_FALSE(item.enabled || w.smHenko.enabled);
   EXPECT_TRUE(item.checked);
   trainer.MenuClick(MenuId::smRK);
   EXPECT_TRUE(item.enabled);
   trainer.MenuClick(MenuId::smAnySpelling);
-  EXPECT_FALSE(item.checked || s.anySpelling);
+  EXPECT_FALSE(item.checked || s.choices.anySpelling);
 }
 
 TEST_F(AnySpelling, ThePreferenceIsReadAtStartAndWrittenAtUnload) {
@@ -89,7 +89,7 @@ TEST_F(AnySpelling, ThePreferenceIsReadAtStartAndWrittenAtUnload) {
     fake.preferences = c.file;
     Trainer t(fake);
     t.Load();
-    EXPECT_EQ(t.state.anySpelling, c.on) << c.name;
+    EXPECT_EQ(t.state.choices.anySpelling, c.on) << c.name;
     EXPECT_EQ(t.window.smAnySpelling.checked, c.on) << c.name;
     t.Unload();
     EXPECT_EQ(fake.preferences, c.on ? "any_spelling=true\n" : "any_spelling=false\n") << c.name;
@@ -142,11 +142,11 @@ TEST_P(AnySpellingTyping, EveryStandardSpellingRunsWithoutErrorAndCountsTheKeysT
   TurnOn();
   StartWords(c.reading, c.romaji);
   Type(c.typed);
-  EXPECT_EQ(s.errorCount, 0);
-  EXPECT_EQ(s.touchCount, c.touches);
-  EXPECT_EQ(s.expectedRow, 0);  // the question's Enter is due
+  EXPECT_EQ(s.run.errorCount, 0);
+  EXPECT_EQ(s.run.touchCount, c.touches);
+  EXPECT_EQ(s.run.expectedRow, 0);  // the question's Enter is due
   trainer.KeyDown(VK_RETURN);
-  EXPECT_EQ(s.questionNo, 2);
+  EXPECT_EQ(s.run.questionNo, 2);
   EXPECT_EQ(w.lblStatus.caption, c.romaji);
 }
 
@@ -173,9 +173,9 @@ TEST_F(AnySpelling, TheStatusLineAndGuideFollowTheSpellingTyped) {
   for (const Step& step : steps) {
     Type(step.typed);
     EXPECT_EQ(w.lblStatus.caption, step.status) << step.typed;
-    EXPECT_EQ(s.expectedRow, RowOf(step.status.front())) << step.typed;
+    EXPECT_EQ(s.run.expectedRow, RowOf(step.status.front())) << step.typed;
   }
-  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_EQ(s.run.errorCount, 0);
 }
 
 TEST_F(AnySpelling, AWrongKeyIsOneErrorPerPosition) {
@@ -183,23 +183,23 @@ TEST_F(AnySpelling, AWrongKeyIsOneErrorPerPosition) {
   TurnOn();
   StartWords(u"しお", u"sio");
   Type("sx");
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(w.lblMessage.caption, u"エラー: 1 回");
   EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
   Type("y");
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_TRUE(w.lblMessage.caption == u"冷静に！" || w.lblMessage.caption == u"違う！");
   Type("hio");
-  EXPECT_EQ(s.errorCount, 1);
-  EXPECT_EQ(s.touchCount, 4);
-  EXPECT_EQ(s.expectedRow, 0);
+  EXPECT_EQ(s.run.errorCount, 1);
+  EXPECT_EQ(s.run.touchCount, 4);
+  EXPECT_EQ(s.run.expectedRow, 0);
 }
 
 TEST_F(AnySpelling, OffTheStoredSpellingIsTheOnlyOne) {
   StartProgram();
   StartWords(u"しお", u"sio");
   Type("sh");
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(w.lblStatus.caption, u"io");
 }
 
@@ -208,7 +208,7 @@ TEST_F(AnySpelling, AQuestionWithoutAReadingIsTypedAsWritten) {
   TurnOn();
   StartWords(u"", u"shi");
   Type("si");
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(w.lblStatus.caption, u"hi");
 }
 

@@ -133,7 +133,7 @@ class MainWindowTest : public ::testing::Test {
 
   // Enter on the selected mode button: the start key is awaited.
   void PrepareARun() {
-    QWidget* button = window.WidgetOf(trainer.window.optMode[trainer.state.modeIndex]);
+    QWidget* button = window.WidgetOf(trainer.window.optMode[trainer.state.choices.modeIndex]);
     button->setFocus();
     Press(28, Qt::Key_Return);
   }
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, EveryKeyOfTheTableReachesTheCoreByItsPlace) {
 
 TEST_F(MainWindowTest, MenuKeysAndAccessKeysAreClaimedForTheJudge) {
   PrepareAndStartARun();
-  ASSERT_TRUE(trainer.state.judging);
+  ASSERT_EQ(trainer.state.run.phase, RunPhase::Running);
   for (const auto& [key, mods] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
            {Qt::Key_C, Qt::AltModifier}, {Qt::Key_F10, {}}, {Qt::Key_Alt, Qt::AltModifier}}) {
     QKeyEvent override(QEvent::ShortcutOverride, key, mods);
@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, ModeButtonsKeepTheirKeysAndTakeEnter) {
   EXPECT_TRUE(events.downs.empty());
   // The arrow moved the selection as option buttons do, the core followed, and Enter on the
   // newly selected button prepared the run.
-  EXPECT_EQ(trainer.state.modeIndex, 4);
+  EXPECT_EQ(trainer.state.choices.modeIndex, 4);
   EXPECT_TRUE(trainer.window.smMode[4].checked);
 }
 
@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, AShiftReleaseReachesTheCoreWhereverTheFocusIs) {
   button->setFocus();
   Press(28, Qt::Key_Return);
   Press(33, Qt::Key_F);  // the start key
-  ASSERT_TRUE(trainer.state.judging);
+  ASSERT_EQ(trainer.state.run.phase, RunPhase::Running);
   const auto send = [this](QEvent::Type type, int evdev, Qt::Key key) {
     QKeyEvent event(type, key, {}, static_cast<quint32>(evdev + 8), 0, 0);
     QApplication::sendEvent(Target(), &event);
