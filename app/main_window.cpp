@@ -233,6 +233,21 @@ void MainWindow::SyncFocus() {
 
 namespace {
 
+// The keys an active menu bar moves by, opens a menu with or leaves by.
+bool IsMenuBarNavigationKey(int code) {
+  switch (code) {
+    case VK_ESCAPE:
+    case VK_RETURN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Creates the view when the dialog opens and lets it go when the dialog closes. The view may
 // be inside its own event handler when that happens, so it is deleted later.
 template <typename View, typename Model>
@@ -348,6 +363,13 @@ bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
     return false;  // quitting is the menu's shortcut, in every state
   }
   QWidget* focus = QApplication::focusWidget();
+  // Esc out of a menu leaves the menu bar active with the focus, and a second Esc gives the
+  // focus back to where it was; outside a run the bar's own keys are the bar's. Every other
+  // key still reaches the core, so the start and end keys act as always.
+  if (qobject_cast<QMenuBar*>(target) != nullptr && !events_.KeysJudged() &&
+      IsMenuBarNavigationKey(code)) {
+    return false;
+  }
   const int modeButton = ModeButtonIndex(focus);
   const bool ownKeys = modeButton >= 0 || (focus != nullptr && focus == WidgetOf(model_.textName));
   if (ownKeys) {

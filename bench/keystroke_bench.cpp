@@ -36,11 +36,11 @@ class Typist {
     trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
   }
 
-  bool Running() const { return trainer.state.judging; }
+  bool Running() const { return trainer.state.run.phase == pelko::RunPhase::Running; }
 
   // `afterEvent` runs after each event, as the window syncs its widgets after each.
   void StartRun(const std::function<void()>& afterEvent = [] {}) {
-    if (trainer.state.endArmed) {
+    if (trainer.state.run.phase == pelko::RunPhase::AwaitingEndKey) {
       trainer.KeyDown(kana_ ? 54 : 69);
       afterEvent();
     }
@@ -54,10 +54,10 @@ class Typist {
   // The next key-down the run asks for: Shift first where the key needs it.
   int NextKey() const {
     const pelko::TrainerState& s = trainer.state;
-    if (s.shiftExpected && !s.shiftHeld) {
+    if (s.run.shiftExpected && !s.shiftHeld) {
       return 16;
     }
-    return pelko::KeyTable()[s.expectedRow].keyCode;
+    return pelko::KeyTable()[s.run.expectedRow].keyCode;
   }
 
   BenchPlatform platform;
@@ -84,7 +84,7 @@ void BM_CoreKeystroke(benchmark::State& state) {
     }
   }
   // Every key typed is the one asked for: a run with errors would measure the wrong path.
-  state.counters["errors"] = t.state.errorCount;
+  state.counters["errors"] = t.state.run.errorCount;
 }
 BENCHMARK(BM_CoreKeystroke)
     ->ArgNames({"kana", "mode"})
@@ -184,7 +184,7 @@ void BM_QtKeystrokeUntilPainted(benchmark::State& state) {
   state.counters["painted_px_per_key"] =
       keys > 0 ? (counter.pixels - pixelsBetweenKeys) / static_cast<double>(keys) : 0;
   state.counters["runs"] = runs;
-  state.counters["errors"] = t.state.errorCount;
+  state.counters["errors"] = t.state.run.errorCount;
 }
 BENCHMARK(BM_QtKeystrokeUntilPainted)
     ->ArgNames({"size", "mode"})

@@ -33,7 +33,7 @@ void OnlyTheLongestSentence(pelko::MaterialTable& m) {
 }
 
 void StartRun(pelko::Trainer& t) {
-  if (t.state.endArmed) {
+  if (t.state.run.phase == pelko::RunPhase::AwaitingEndKey) {
     t.KeyDown(pelko::VK_E);
   }
   t.window.window.enabled = true;  // the advice dialog would do this on closing
@@ -54,21 +54,21 @@ void BM_SpellingKeystroke(benchmark::State& state) {
   t.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + kSentenceMode));
   OnlyTheLongestSentence(t.state.material);
   for (auto _ : state) {
-    if (!t.state.judging) {
+    if (t.state.run.phase != pelko::RunPhase::Running) {
       state.PauseTiming();
       StartRun(t);
       state.ResumeTiming();
     }
     const pelko::TrainerState& s = t.state;
-    if (s.shiftExpected && !s.shiftHeld) {
+    if (s.run.shiftExpected && !s.shiftHeld) {
       t.KeyDown(pelko::VK_SHIFT);
     }
-    t.KeyDown(pelko::KeyTable()[s.expectedRow].keyCode);
+    t.KeyDown(pelko::KeyTable()[s.run.expectedRow].keyCode);
     t.KeyUp(pelko::VK_SHIFT);
   }
   // Every key typed is the one asked for: a run with errors would measure the wrong path.
-  state.counters["errors"] = t.state.errorCount;
-  state.counters["spelled"] = t.state.spellingActive ? 1 : 0;
+  state.counters["errors"] = t.state.run.errorCount;
+  state.counters["spelled"] = t.state.run.spelled.has_value() ? 1 : 0;
 }
 BENCHMARK(BM_SpellingKeystroke)
     ->ArgName("anySpelling")

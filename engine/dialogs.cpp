@@ -3,27 +3,27 @@
 
 #include <optional>
 
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 #include "records/advice_dialog.h"
 #include "records/records_dialog.h"
 
 namespace pelko {
 
-void OpenAdviceDialog(Trainer& t) {
+void OpenAdviceDialog(TrainerCore& t) {
   // Drawn one after the other: the order of the draws is part of the dialog's behaviour.
   const float lucky = t.platform.NextRandom();
   const float message = t.platform.NextRandom();
   t.window.adviceDialog = LoadAdviceDialog(t.shared, {.lucky = lucky, .message = message});
 }
 
-void CloseAdviceDialog(Trainer& t) {
+void CloseAdviceDialog(TrainerCore& t) {
   t.window.adviceDialog.reset();
   t.window.window.enabled = true;
   // The run is over and the mode panel shown: Enter on the selected mode starts the next.
   t.window.focusRequest = FocusTarget::SelectedModeButton;
 }
 
-void OpenRecordsDialog(Trainer& t) {
+void OpenRecordsDialog(TrainerCore& t) {
   std::optional<RecordsDialogModel>& open = t.window.recordsDialog;
   if (open) {
     open->raiseRequest = true;
@@ -32,7 +32,7 @@ void OpenRecordsDialog(Trainer& t) {
   open = LoadRecordsDialog(t.shared.BestScores);
 }
 
-void RecordsTimerTick(Trainer& t) {
+void RecordsTimerTick(TrainerCore& t) {
   std::optional<RecordsDialogModel>& open = t.window.recordsDialog;
   if (!open || !open->timerEnabled || open->confirming) {
     return;
@@ -42,7 +42,7 @@ void RecordsTimerTick(Trainer& t) {
   }
 }
 
-void ClickRecordsClear(Trainer& t) {
+void ClickRecordsClear(TrainerCore& t) {
   if (!t.window.recordsDialog) {
     return;
   }
@@ -66,7 +66,7 @@ void ClickRecordsClear(Trainer& t) {
   open->focusCloseRequest = true;
 }
 
-void CloseRecordsDialog(Trainer& t) {
+void CloseRecordsDialog(TrainerCore& t) {
   t.window.recordsDialog.reset();
 }
 

@@ -3,21 +3,21 @@
 
 namespace pelko {
 
-class Trainer;
+struct TrainerCore;
 
 // Opens the advice dialog without waiting for it; the caller has disabled the main window.
-void OpenAdviceDialog(Trainer& t);
+void OpenAdviceDialog(TrainerCore& t);
 // However the advice dialog is closed, the main window takes input again.
-void CloseAdviceDialog(Trainer& t);
+void CloseAdviceDialog(TrainerCore& t);
 
 // The Click of the records command: opens the dialog, or only brings it to the front when it
 // is open already (its countdown goes on, its scores are not refreshed).
-void OpenRecordsDialog(Trainer& t);
+void OpenRecordsDialog(TrainerCore& t);
 // Every second: counts down, and closes the dialog at the 21st tick.
-void RecordsTimerTick(Trainer& t);
+void RecordsTimerTick(TrainerCore& t);
 // The Click of the clear button: asks, and on Yes sets every best score to 0 in memory.
-void ClickRecordsClear(Trainer& t);
+void ClickRecordsClear(TrainerCore& t);
 // However the dialog closes; its timer stops with it.
-void CloseRecordsDialog(Trainer& t);
+void CloseRecordsDialog(TrainerCore& t);
 
 }  // namespace pelko

@@ -4,19 +4,19 @@
 #include <algorithm>
 
 #include "engine/mode_menus.h"
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 #include "view/layout.h"
 #include "view/window_size.h"
 
 namespace pelko {
 
-void TakeStartupMeasurements(Trainer& t) {
+void TakeStartupMeasurements(TrainerCore& t) {
   MainWindowModel& w = t.window;
-  t.state.textBandHeight = static_cast<float>(w.lblDisp.height + w.lblStatus.height);
-  t.state.baseHeight = static_cast<float>(w.window.height);
-  t.state.baseWidth = static_cast<float>(w.window.width);
+  t.state.geometry.textBandHeight = static_cast<float>(w.lblDisp.height + w.lblStatus.height);
+  t.state.geometry.baseHeight = static_cast<float>(w.window.height);
+  t.state.geometry.baseWidth = static_cast<float>(w.window.width);
   const ScreenSize screen = t.platform.Screen();
-  if (2.0 * t.state.baseWidth > screen.width) {
+  if (2.0 * t.state.geometry.baseWidth > screen.width) {
     w.smHyoji.enabled = false;
   }
   if (screen.height < kEnlargedKeysHeight) {
@@ -24,86 +24,86 @@ void TakeStartupMeasurements(Trainer& t) {
   }
 }
 
-void ResizeMainWindow(Trainer& t) {
+void ResizeMainWindow(TrainerCore& t) {
   MainWindowModel& w = t.window;
   TrainerState& s = t.state;
   if (!w.mWinSize.enabled) {
-    w.window.width = s.acceptedWidth;
-    w.window.height = s.acceptedHeight;
+    w.window.width = s.geometry.acceptedWidth;
+    w.window.height = s.geometry.acceptedHeight;
     return;
   }
-  FitToWindow(w, s.windowEnlarged, s.keyDisplayEnlarged);
-  s.acceptedWidth = static_cast<float>(w.window.width);
-  s.acceptedHeight = static_cast<float>(w.window.height);
+  FitToWindow(w, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
+  s.geometry.acceptedWidth = static_cast<float>(w.window.width);
+  s.geometry.acceptedHeight = static_cast<float>(w.window.height);
 }
 
-void SetWindowSize(Trainer& t, double width, double height) {
+void SetWindowSize(TrainerCore& t, double width, double height) {
   t.window.window.width = width;
   t.window.window.height = height;
   ResizeMainWindow(t);
 }
 
-void ClickSmHyoji(Trainer& t) {
-  t.state.windowEnlarged = !t.state.windowEnlarged;
+void ClickSmHyoji(TrainerCore& t) {
+  t.state.choices.windowEnlarged = !t.state.choices.windowEnlarged;
   ApplyWindowSize(t);
 }
 
-void ClickSmKeyDispSize(Trainer& t) {
-  t.state.keyDisplayEnlarged = !t.state.keyDisplayEnlarged;
+void ClickSmKeyDispSize(TrainerCore& t) {
+  t.state.choices.keyDisplayEnlarged = !t.state.choices.keyDisplayEnlarged;
   ApplyKeyDisplaySize(t);
 }
 
-void ApplyWindowSize(Trainer& t) {
+void ApplyWindowSize(TrainerCore& t) {
   MainWindowModel& w = t.window;
   const TrainerState& s = t.state;
   double width = w.window.width;
   double height = w.window.height;
-  if (s.windowEnlarged) {
-    if (!s.keyDisplayEnlarged) {
-      height = s.baseHeight + s.textBandHeight + 100;
+  if (s.choices.windowEnlarged) {
+    if (!s.choices.keyDisplayEnlarged) {
+      height = s.geometry.baseHeight + s.geometry.textBandHeight + 100;
     } else if (height < kBothEnlargedHeight) {
       height = kBothEnlargedHeight;
     }
-    width = 2 * s.baseWidth;
+    width = 2 * s.geometry.baseWidth;
     SetWindowSize(t, width, height);
-    ScaleTextLines(w, s.windowEnlarged, s.keyDisplayEnlarged);
+    ScaleTextLines(w, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
     w.smHyoji.caption = u"窓を縮小(&W)";
   } else {
     // Shrinking wipes everything painted on the background, the progress segments included.
     w.PaintRect({0, 0, w.window.width, w.window.height, Color::ButtonFace()});
-    if (s.keyDisplayEnlarged) {
+    if (s.choices.keyDisplayEnlarged) {
       SetWindowSize(t, kEnlargedKeysWidth, kEnlargedKeysHeight);
     } else {
-      SetWindowSize(t, s.baseWidth, s.baseHeight);
+      SetWindowSize(t, s.geometry.baseWidth, s.geometry.baseHeight);
     }
-    ScaleTextLines(w, s.windowEnlarged, s.keyDisplayEnlarged);
+    ScaleTextLines(w, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
     w.smHyoji.caption = u"窓を拡大(&W)";
   }
-  LayoutMainWindow(w, s.windowEnlarged, s.keyDisplayEnlarged);
+  LayoutMainWindow(w, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
   ApplyInputMethod(t);
 }
 
-void ApplyKeyDisplaySize(Trainer& t) {
+void ApplyKeyDisplaySize(TrainerCore& t) {
   MainWindowModel& w = t.window;
   const TrainerState& s = t.state;
-  if (s.keyDisplayEnlarged) {
-    const double minHeight = s.windowEnlarged ? kBothEnlargedHeight : kEnlargedKeysHeight;
+  if (s.choices.keyDisplayEnlarged) {
+    const double minHeight = s.choices.windowEnlarged ? kBothEnlargedHeight : kEnlargedKeysHeight;
     SetWindowSize(t, std::max(w.window.width, kEnlargedKeysWidth),
                   std::max(w.window.height, minHeight));
     w.smKeyDispSize.caption = u"キー表示を縮小(&K)";
-    ScaleKeyDisplay(w, 2, s.windowEnlarged, s.keyDisplayEnlarged);
+    ScaleKeyDisplay(w, 2, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
   } else {
-    if (s.windowEnlarged) {
-      SetWindowSize(t, 2 * s.baseWidth, s.baseHeight + s.textBandHeight);
+    if (s.choices.windowEnlarged) {
+      SetWindowSize(t, 2 * s.geometry.baseWidth, s.geometry.baseHeight + s.geometry.textBandHeight);
     } else {
-      SetWindowSize(t, s.baseWidth, s.baseHeight);
+      SetWindowSize(t, s.geometry.baseWidth, s.geometry.baseHeight);
     }
     w.smKeyDispSize.caption = u"キー表示を拡大(&K)";
-    ScaleKeyDisplay(w, 0.5, s.windowEnlarged, s.keyDisplayEnlarged);
+    ScaleKeyDisplay(w, 0.5, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
   }
 }
 
-void ClickSmOnlyFin(Trainer& t) {
+void ClickSmOnlyFin(TrainerCore& t) {
   t.window.smOnlyFin.caption =
       t.shared.fingerOnly ? u"指位置のみの表示に切替(&F)" : u"問題の表示を復活(&F)";
   t.shared.fingerOnly = !t.shared.fingerOnly;

@@ -3,29 +3,29 @@
 
 namespace pelko {
 
-class Trainer;
+struct TrainerCore;
 
 // The window's measurements taken once at start-up, before any size operation, and the menu
 // items the screen cannot take, disabled for the life of the program.
-void TakeStartupMeasurements(Trainer& t);
+void TakeStartupMeasurements(TrainerCore& t);
 
 // The window's Resize: undoes size changes while the display menu is disabled (from the start
 // of a run until the next one is prepared); otherwise the window fits itself to the new size.
-void ResizeMainWindow(Trainer& t);
+void ResizeMainWindow(TrainerCore& t);
 // Sets the window's outer size as an operation does; the resize handling runs at once.
-void SetWindowSize(Trainer& t, double width, double height);
+void SetWindowSize(TrainerCore& t, double width, double height);
 
 // The two size switches of the display menu.
-void ClickSmHyoji(Trainer& t);
-void ClickSmKeyDispSize(Trainer& t);
+void ClickSmHyoji(TrainerCore& t);
+void ClickSmKeyDispSize(TrainerCore& t);
 // Brings the window size, the three text lines and the menu caption in line with
 // windowEnlarged.
-void ApplyWindowSize(Trainer& t);
+void ApplyWindowSize(TrainerCore& t);
 // Brings the window size, the guide's labels and the menu caption in line with
 // keyDisplayEnlarged.
-void ApplyKeyDisplaySize(Trainer& t);
+void ApplyKeyDisplaySize(TrainerCore& t);
 
 // The menu item that hides the question so that only the guide is left to type from.
-void ClickSmOnlyFin(Trainer& t);
+void ClickSmOnlyFin(TrainerCore& t);
 
 }  // namespace pelko

@@ -1,24 +1,31 @@
-// What a run shows of its expected key: the key guide and the progress bar, with their state.
+// What a run shows of itself: the display line, the key guide and the progress bar.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace pelko {
 
-class Trainer;
+struct TrainerCore;
 
-// Back to the rest state with the default message; the run stops judging and expects no
-// Shift until the next key is shown.
-void ResetKeyGuide(Trainer& t);
-// Lights the key of `expectedRow` and names its finger; expects Shift where the row needs it.
-// Never changes `expectedRow`, `judging` or the display line.
-void ShowKeyGuide(Trainer& t);
+// Back to the rest state with the default message.
+void ResetKeyGuide(TrainerCore& t);
+// Lights the key of the run's expected row and names its finger. Changes nothing of the run.
+void ShowKeyGuide(TrainerCore& t);
+// The question's Enter: the Enter key and the little finger's keys around it.
+void ShowEnterKey(TrainerCore& t);
 
-// Whites out the previous run's segments and stretches `shpBar` over the whole bar again.
-void InitProgressBar(Trainer& t);
-// Fixes `segmentTop` and `segmentWidth` for the run about to start.
-void SetSegmentGeometry(Trainer& t);
+// A question or the Enter prompt on the display line; invisible in finger-only display.
+void ShowQuestionText(TrainerCore& t, std::u16string_view text);
+// The start or end key's prompt on the display line, in the input method's words.
+void ShowStartPrompt(TrainerCore& t);
+void ShowEndPrompt(TrainerCore& t);
+
+// Whites out the previous run's segments and stretches the bar over its whole width again.
+void InitProgressBar(TrainerCore& t);
+// Fixes the segments' top and width for the run about to start.
+void SetSegmentGeometry(TrainerCore& t);
 // Paints finished position `p` in the colour of its error count; 0 paints nothing.
-void PaintProgressSegment(Trainer& t, std::int16_t p);
+void PaintProgressSegment(TrainerCore& t, std::int16_t p);
 
 }  // namespace pelko

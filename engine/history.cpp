@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "data/modes.h"
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 #include "records/history.h"
 #include "records/progress.h"
 
@@ -12,7 +12,7 @@ namespace pelko {
 
 namespace {
 
-void FillProgress(Trainer& t, ProgressDialogModel& model, bool kanaInput, int mode) {
+void FillProgress(TrainerCore& t, ProgressDialogModel& model, bool kanaInput, int mode) {
   ProgressCollector collector(kanaInput, mode);
   t.platform.ReadHistory([&collector](std::string_view line) {
     if (std::optional<RunRecord> record = ParseHistoryLine(line)) {
@@ -25,20 +25,20 @@ void FillProgress(Trainer& t, ProgressDialogModel& model, bool kanaInput, int mo
 
 }  // namespace
 
-void KeepRunInHistory(Trainer& t) {
-  const TrainerState& s = t.state;
+void KeepRunInHistory(TrainerCore& t, const RunFigures& figures) {
+  const LearnerChoices& p = t.state.choices;
   RunRecord record;
   record.dateTime = t.platform.LocalDateTime();
-  record.name = s.registeredName;
-  record.kanaInput = s.kanaInput;
-  record.mode = s.modeIndex;
-  record.touches = s.touchCount;
-  record.seconds = s.elapsedSeconds;
-  record.touchesPerSecond = s.touchRate;
-  record.errors = s.errorCount;
-  record.score = s.score;
+  record.name = p.registeredName;
+  record.kanaInput = p.kanaInput;
+  record.mode = p.modeIndex;
+  record.touches = figures.touches;
+  record.seconds = figures.seconds;
+  record.touchesPerSecond = figures.touchRate;
+  record.errors = figures.errors;
+  record.score = figures.score;
   for (int row = 0; row < kKeyRowCount; ++row) {
-    if (const int count = s.keyErrors[static_cast<std::size_t>(row)]; count > 0) {
+    if (const int count = figures.keyErrors[static_cast<std::size_t>(row)]; count > 0) {
       record.keyErrors.emplace_back(row, count);
     }
   }
@@ -54,7 +54,7 @@ void KeepRunInHistory(Trainer& t) {
        .icon = MessageIcon::Warning});
 }
 
-void OpenProgressDialog(Trainer& t) {
+void OpenProgressDialog(TrainerCore& t) {
   std::optional<ProgressDialogModel>& open = t.window.progressDialog;
   if (open) {
     open->raiseRequest = true;
@@ -62,10 +62,10 @@ void OpenProgressDialog(Trainer& t) {
   }
   open.emplace();
   open->raiseRequest = true;
-  FillProgress(t, *open, t.state.kanaInput, t.state.modeIndex);
+  FillProgress(t, *open, t.state.choices.kanaInput, t.state.choices.modeIndex);
 }
 
-void SelectProgress(Trainer& t, bool kanaInput, int mode) {
+void SelectProgress(TrainerCore& t, bool kanaInput, int mode) {
   std::optional<ProgressDialogModel>& open = t.window.progressDialog;
   if (!open || mode < 0 || mode >= kModeCount) {
     return;
@@ -73,7 +73,7 @@ void SelectProgress(Trainer& t, bool kanaInput, int mode) {
   FillProgress(t, *open, kanaInput, mode);
 }
 
-void CloseProgressDialog(Trainer& t) {
+void CloseProgressDialog(TrainerCore& t) {
   t.window.progressDialog.reset();
 }
 

@@ -3,17 +3,18 @@
 
 namespace pelko {
 
-class Trainer;
+struct RunFigures;
+struct TrainerCore;
 
 // After a scored run: adds it to the history. A failed write is told once a session and never
 // stops the run or the saving of the records.
-void KeepRunInHistory(Trainer& t);
+void KeepRunInHistory(TrainerCore& t, const RunFigures& figures);
 
 // The progress command: opens the window for the input method and mode now chosen, or brings
 // it to the front when it is open.
-void OpenProgressDialog(Trainer& t);
+void OpenProgressDialog(TrainerCore& t);
 // Another input method or mode chosen inside the window.
-void SelectProgress(Trainer& t, bool kanaInput, int mode);
-void CloseProgressDialog(Trainer& t);
+void SelectProgress(TrainerCore& t, bool kanaInput, int mode);
+void CloseProgressDialog(TrainerCore& t);
 
 }  // namespace pelko

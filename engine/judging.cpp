@@ -8,12 +8,11 @@
 #include "data/key_table.h"
 #include "data/modes.h"
 #include "data/text.h"
-#include "engine/question_list.h"
 #include "engine/run_lifecycle.h"
-#include "engine/scoring.h"
+#include "engine/run_phases.h"
 #include "engine/spelled_question.h"
 #include "engine/stepping.h"
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 #include "view/key_guide.h"
 
 namespace pelko {
@@ -26,14 +25,6 @@ constexpr int kErrorLimit = 100;
 // spell a different kana.
 constexpr std::array<int, 7> kKeysAfterDoubleN = {VK_A, VK_I, VK_U, VK_E, VK_O, VK_N, VK_Y};
 
-int StartKey(const TrainerState& s) {
-  return KeyTable()[StartKeyRow(s.kanaInput)].keyCode;
-}
-
-int EndKey(const TrainerState& s) {
-  return KeyTable()[EndKeyRow(s.kanaInput)].keyCode;
-}
-
 bool ShiftRow(int row) {
   return PlaceOf(KeyTable()[row]).shift;
 }
@@ -42,23 +33,31 @@ bool Matches(const TrainerState& s, int row, bool shiftExpected, int keyCode) {
   return s.shiftHeld == shiftExpected && keyCode == KeyTable()[row].keyCode;
 }
 
-void AcceptKey(Trainer& t) {
-  TrainerState& s = t.state;
-  s.keyErrorCounted = false;
-  if (s.expectedRow != 0) {
-    ++s.touchCount;
+bool RomajiWords(const TrainerState& s) {
+  return RomajiWordMode(s.choices.kanaInput, s.choices.modeIndex);
+}
+
+// A touch is a correct key of the question; the closing Enter is none.
+void CountTouch(Run& run) {
+  run.errorCountedHere = false;
+  if (run.expectedRow != 0) {
+    ++run.touchCount;
   }
-  s.pendingN =
-      RomajiWordMode(s.kanaInput, s.modeIndex) && KeyTable()[s.expectedRow].keyCode == VK_N;
-  NextStep(t);
+}
+
+void AcceptKey(TrainerCore& t) {
+  Run& run = t.state.run;
+  CountTouch(run);
+  run.afterFirstN = RomajiWords(t.state) && KeyTable()[run.expectedRow].keyCode == VK_N;
+  AdvanceRun(t);
 }
 
 // Romaji words spell ん as "nn"; a single n before a consonant stands for it. True when the
 // keystroke was taken as the key after a skipped second n.
-bool SingleNAccepted(Trainer& t, int keyCode) {
+bool SingleNAccepted(TrainerCore& t, int keyCode) {
   TrainerState& s = t.state;
-  if (!RomajiWordMode(s.kanaInput, s.modeIndex) || !s.pendingN ||
-      KeyTable()[s.expectedRow].keyCode != VK_N ||
+  Run& run = s.run;
+  if (!RomajiWords(s) || !run.afterFirstN || KeyTable()[run.expectedRow].keyCode != VK_N ||
       std::ranges::find(kKeysAfterDoubleN, keyCode) != kKeysAfterDoubleN.end()) {
     return false;
   }
@@ -68,62 +67,61 @@ bool SingleNAccepted(Trainer& t, int keyCode) {
   if (!Matches(s, following, ShiftRow(following), keyCode)) {
     return false;
   }
-  NextStep(t);
-  s.keyErrorCounted = false;
-  if (s.expectedRow != 0) {
-    ++s.touchCount;
-  }
-  s.pendingN = false;
-  NextStep(t);
+  // The second n is passed over without a touch; the key is the one after it.
+  AdvanceRun(t);
+  CountTouch(run);
+  run.afterFirstN = false;
+  AdvanceRun(t);
   return true;
 }
 
 std::size_t QuestionIndex(const TrainerState& s) {
-  return static_cast<std::size_t>(SingleCharacterMode(s.kanaInput, s.modeIndex) ? s.charPos
-                                                                                : s.questionNo);
+  return static_cast<std::size_t>(SingleCharacterMode(s.choices.kanaInput, s.choices.modeIndex)
+                                      ? s.run.charPos
+                                      : s.run.questionNo);
 }
 
 // Counts one error; the 100th stops the run.
-void CountError(Trainer& t) {
+void CountError(TrainerCore& t) {
   TrainerState& s = t.state;
   MainWindowModel& w = t.window;
-  s.keyErrorCounted = true;
-  ++s.errorCount;
-  ++s.keyErrors[static_cast<std::size_t>(s.expectedRow)];
-  w.lblMessage.caption = u"エラー: " + ToU16(s.errorCount) + u" 回";
-  if (s.errorCount == kErrorLimit) {
+  s.run.errorCountedHere = true;
+  ++s.run.errorCount;
+  ++s.run.keyErrors[static_cast<std::size_t>(s.run.expectedRow)];
+  w.lblMessage.caption = u"エラー: " + ToU16(s.run.errorCount) + u" 回";
+  if (s.run.errorCount == kErrorLimit) {
     StopRun(t);
     w.lblDisp.foreColor = Color::Rgb(0x800080);
     w.lblDisp.caption = u"間違えすぎで強制終了です。";
   }
 }
 
-void RejectKey(Trainer& t) {
+void RejectKey(TrainerCore& t) {
   TrainerState& s = t.state;
   MainWindowModel& w = t.window;
   w.lblMessage.foreColor = colors::kRed;
-  if (s.keyErrorCounted) {
+  if (s.run.errorCountedHere) {
     w.lblMessage.caption = t.platform.NextRandom() * 2 < 1 ? u"冷静に！" : u"違う！";
     return;
   }
-  ++s.questionErrors[QuestionIndex(s)];
+  ++s.run.questionErrors[QuestionIndex(s)];
   MarkLitLabelsRed(w);
   CountError(t);
 }
 
 }  // namespace
 
-void JudgeKeyDown(Trainer& t, int keyCode) {
+void JudgeKeyDown(TrainerCore& t, int keyCode) {
   TrainerState& s = t.state;
   MainWindowModel& w = t.window;
-  if (s.startArmed && keyCode == StartKey(s)) {
-    s.startArmed = false;
-    BuildQuestionList(t);
+  const PhaseRules& rules = RulesOf(s.run.phase);
+  const bool kana = s.choices.kanaInput;
+  if (rules.takesStartKey && keyCode == KeyTable()[StartKeyRow(kana)].keyCode) {
+    StartRun(t);
     return;
   }
-  if (s.endArmed && keyCode == EndKey(s)) {
-    s.endArmed = false;
-    ScoreRun(t);
+  if (rules.takesEndKey && keyCode == KeyTable()[EndKeyRow(kana)].keyCode) {
+    ScoreFinishedRun(t);
     return;
   }
   if (keyCode == kImeProcessKey) {
@@ -131,12 +129,12 @@ void JudgeKeyDown(Trainer& t, int keyCode) {
     w.lblMessage.caption = u"日本語入力モードでは動きません。";
     return;
   }
-  if (!s.judging) {
+  if (!rules.judgesKeys) {
     return;
   }
   w.lblMessage.foreColor = Color::ButtonFace();
   w.lblMessage.caption.clear();
-  if (keyCode == VK_ESCAPE && w.smSuspend.enabled) {
+  if (keyCode == VK_ESCAPE && rules.stopCommand) {
     StopRun(t);
     return;
   }
@@ -146,7 +144,13 @@ void JudgeKeyDown(Trainer& t, int keyCode) {
     return;
   }
   // While a spelled question waits for its Enter, Enter is judged as always.
-  if (s.spellingActive && s.expectedRow != 0) {
+  if (s.run.spelled && s.run.expectedRow != 0) {
+    if (keyCode == VK_RETURN && EndSpelledLineAtEnter(t)) {
+      // The Enter taken is the question's Enter, counted as it always is.
+      NextStep(t);
+      AcceptKey(t);
+      return;
+    }
     if (TakeSpelledKey(t, keyCode)) {
       AcceptKey(t);
       return;
@@ -154,7 +158,7 @@ void JudgeKeyDown(Trainer& t, int keyCode) {
     RejectKey(t);
     return;
   }
-  if (Matches(s, s.expectedRow, s.shiftExpected, keyCode)) {
+  if (Matches(s, s.run.expectedRow, s.run.shiftExpected, keyCode)) {
     AcceptKey(t);
     return;
   }
@@ -164,7 +168,7 @@ void JudgeKeyDown(Trainer& t, int keyCode) {
   RejectKey(t);
 }
 
-void JudgeKeyUp(Trainer& t, int keyCode) {
+void JudgeKeyUp(TrainerCore& t, int keyCode) {
   if (keyCode == VK_SHIFT) {
     t.state.shiftHeld = false;
   }

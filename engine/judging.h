@@ -3,13 +3,13 @@
 
 namespace pelko {
 
-class Trainer;
+struct TrainerCore;
 
 // Every key-down of the main window: the start and end keys, the input method's key, and
 // during a run the judging of the key against the one expected.
-void JudgeKeyDown(Trainer& t, int keyCode);
+void JudgeKeyDown(TrainerCore& t, int keyCode);
 
 // Shift is tracked from its own key events only, never from an event's modifier flags.
-void JudgeKeyUp(Trainer& t, int keyCode);
+void JudgeKeyUp(TrainerCore& t, int keyCode);
 
 }  // namespace pelko

@@ -6,15 +6,15 @@
 #include "data/modes.h"
 #include "data/romaji_variants.h"
 #include "engine/name_registration.h"
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 
 namespace pelko {
 
 namespace {
 
-void UncheckOtherModeItems(Trainer& t) {
+void UncheckOtherModeItems(TrainerCore& t) {
   for (int i = 0; i < kModeCount; ++i) {
-    if (i != t.state.modeIndex) {
+    if (i != t.state.choices.modeIndex) {
       t.window.smMode[i].checked = false;
     }
   }
@@ -22,9 +22,9 @@ void UncheckOtherModeItems(Trainer& t) {
 
 }  // namespace
 
-void ApplyInputMethod(Trainer& t) {
+void ApplyInputMethod(TrainerCore& t) {
   MainWindowModel& w = t.window;
-  const bool kana = t.state.kanaInput;
+  const bool kana = t.state.choices.kanaInput;
   w.lblDisp.foreColor = colors::kGrey;
   w.smRK.caption = kana ? u"ローマ字入力に変更(&I)" : u"かな入力に変更(&I)";
   w.lblDisp.caption = kana ? u"かなPelvo" : u"ローマ字Pelvo";
@@ -33,7 +33,7 @@ void ApplyInputMethod(Trainer& t) {
   }
   w.smHenko.enabled = !kana;
   w.smAnySpelling.enabled = !kana;
-  w.smAnySpelling.checked = t.state.anySpelling;
+  w.smAnySpelling.checked = t.state.choices.anySpelling;
   for (int i = 0; i < kModeCount; ++i) {
     w.smMode[i].caption = w.optMode[i].caption;
     w.smMode[i].caption += ModeAccessKey(i);
@@ -41,19 +41,19 @@ void ApplyInputMethod(Trainer& t) {
   UpdateTitleBar(t);
 }
 
-void ClickSmRK(Trainer& t) {
-  t.state.kanaInput = !t.state.kanaInput;
+void ClickSmRK(TrainerCore& t) {
+  t.state.choices.kanaInput = !t.state.choices.kanaInput;
   ApplyInputMethod(t);
 }
 
-void ClickOptMode(Trainer& t, int index) {
-  t.state.modeIndex = static_cast<std::uint8_t>(index);
+void ClickOptMode(TrainerCore& t, int index) {
+  t.state.choices.modeIndex = static_cast<std::uint8_t>(index);
   t.window.smMode[index].checked = true;
   UncheckOtherModeItems(t);
 }
 
-void ClickSmMode(Trainer& t, int index) {
-  t.state.modeIndex = static_cast<std::uint8_t>(index);
+void ClickSmMode(TrainerCore& t, int index) {
+  t.state.choices.modeIndex = static_cast<std::uint8_t>(index);
   // Selecting an option button deselects its siblings and raises its Click, as the window
   // system does for a selection made by the program.
   SelectModeButton(t.window, index);
@@ -61,24 +61,24 @@ void ClickSmMode(Trainer& t, int index) {
   UncheckOtherModeItems(t);
 }
 
-void ApplyRomajiVariants(Trainer& t, int which) {
+void ApplyRomajiVariants(TrainerCore& t, int which) {
   const bool all = which == kSpellingGroupCount;
   const int first = all ? 0 : which;
   const int last = all ? kSpellingGroupCount - 1 : which;
   for (int i = first; i <= last; ++i) {
-    const bool on = t.state.spellingSwitches[i];
+    const bool on = t.state.choices.spellingSwitches[i];
     t.window.ssmHenko[i].caption = HenkoCaption(i, on);
     RewriteRomaji(t.state.material, i, on);
   }
 }
 
-void ClickSmAnySpelling(Trainer& t) {
-  t.state.anySpelling = !t.state.anySpelling;
-  t.window.smAnySpelling.checked = t.state.anySpelling;
+void ClickSmAnySpelling(TrainerCore& t) {
+  t.state.choices.anySpelling = !t.state.choices.anySpelling;
+  t.window.smAnySpelling.checked = t.state.choices.anySpelling;
 }
 
-void ClickSsmHenko(Trainer& t, int index) {
-  t.state.spellingSwitches[index] = !t.state.spellingSwitches[index];
+void ClickSsmHenko(TrainerCore& t, int index) {
+  t.state.choices.spellingSwitches[index] = !t.state.choices.spellingSwitches[index];
   ApplyRomajiVariants(t, index);
 }
 

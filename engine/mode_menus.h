@@ -3,21 +3,21 @@
 
 namespace pelko {
 
-class Trainer;
+struct TrainerCore;
 
 // Brings every caption and state that depends on the input method up to date.
-void ApplyInputMethod(Trainer& t);
-void ClickSmRK(Trainer& t);
+void ApplyInputMethod(TrainerCore& t);
+void ClickSmRK(TrainerCore& t);
 
 // The Click of mode button `index`, whose selection the window system has already moved.
-void ClickOptMode(Trainer& t, int index);
-void ClickSmMode(Trainer& t, int index);
+void ClickOptMode(TrainerCore& t, int index);
+void ClickSmMode(TrainerCore& t, int index);
 
 // Brings switch `which` (0..4), or all of them in order (kSpellingGroupCount), into the menu
 // captions and the material's romaji.
-void ApplyRomajiVariants(Trainer& t, int which);
-void ClickSsmHenko(Trainer& t, int index);
+void ApplyRomajiVariants(TrainerCore& t, int which);
+void ClickSsmHenko(TrainerCore& t, int index);
 // Takes effect from the next question: the one being typed keeps its way of judging.
-void ClickSmAnySpelling(Trainer& t);
+void ClickSmAnySpelling(TrainerCore& t);
 
 }  // namespace pelko

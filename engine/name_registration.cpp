@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 #include "records/cp932.h"
 #include "records/title_bar.h"
 
@@ -31,13 +31,9 @@ std::u16string CharactersNotStorable(std::u16string_view text) {
   return bad;
 }
 
-bool RunInProgress(const TrainerState& s) {
-  return s.startArmed || s.judging || s.endArmed;
-}
-
 }  // namespace
 
-void OpenNameBox(Trainer& t) {
+void OpenNameBox(TrainerCore& t) {
   MainWindowModel& w = t.window;
   w.focusRequest = FocusTarget::NameBox;
   // Chosen again while the box is open, the command only brings the focus back: saving the
@@ -47,10 +43,11 @@ void OpenNameBox(Trainer& t) {
   }
   w.textName.visible = true;
   t.state.savedDisplayText = w.lblDisp.caption;
+  t.state.nameBoxOpenedIn = t.state.run.phase;
   w.lblDisp.caption = u"氏名を入れたら Enterで確定↓";
 }
 
-void ConfirmName(Trainer& t, const std::u16string& text) {
+void ConfirmName(TrainerCore& t, const std::u16string& text) {
   MainWindowModel& w = t.window;
   w.textName.caption = text;
   if (text.find(u'"') != std::u16string::npos) {
@@ -74,11 +71,12 @@ void ConfirmName(Trainer& t, const std::u16string& text) {
     return;
   }
   w.textName.caption = *storable;
-  // A run prepared while the box was open owns the display line now.
-  if (!RunInProgress(t.state)) {
+  // The box gives back what it covered, unless the run has moved on to another phase since it
+  // opened: that phase owns the display line now.
+  if (t.state.run.phase == t.state.nameBoxOpenedIn) {
     w.lblDisp.caption = t.state.savedDisplayText;
   }
-  t.state.registeredName = TrimName(*storable);
+  t.state.choices.registeredName = TrimName(*storable);
   w.textName.visible = false;
   UpdateTitleBar(t);
 }
@@ -95,9 +93,9 @@ std::u16string TrimName(const std::u16string& text) {
   return text.substr(first, last - first);
 }
 
-void UpdateTitleBar(Trainer& t) {
-  t.window.window.caption =
-      TitleBarText(t.state.registeredName, t.state.sessionBestScore, t.state.kanaInput);
+void UpdateTitleBar(TrainerCore& t) {
+  t.window.window.caption = TitleBarText(t.state.choices.registeredName, t.state.sessionBestScore,
+                                         t.state.choices.kanaInput);
 }
 
 }  // namespace pelko

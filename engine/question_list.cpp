@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
-#include "engine/run_lifecycle.h"
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 
 namespace pelko {
 
@@ -26,26 +26,25 @@ constexpr int kJapaneseSentences = 17;
 // Rows already taken from one range; each range drawn from starts with a fresh set.
 class UsedRows {
  public:
-  UsedRows(TrainerState& s, int first, int last) : s_(s), first_(first) {
-    s_.usedRows.assign(static_cast<std::size_t>(last - first + 1), false);
-  }
-  bool Used(int row) const { return s_.usedRows[Index(row)]; }
-  void Mark(int row) { s_.usedRows[Index(row)] = true; }
+  UsedRows(int first, int last)
+      : used_(static_cast<std::size_t>(last - first + 1), false), first_(first) {}
+  bool Used(int row) const { return used_[Index(row)]; }
+  void Mark(int row) { used_[Index(row)] = true; }
 
  private:
   std::size_t Index(int row) const { return static_cast<std::size_t>(row - first_); }
-  TrainerState& s_;
+  std::vector<bool> used_;
   int first_;
 };
 
 class Drawer {
  public:
-  explicit Drawer(Trainer& t) : t_(t), s_(t.state) {}
+  Drawer(Platform& platform, Run& run) : platform_(platform), run_(run) {}
 
   // round(r × k + a), formed in double precision and rounded halves to even: a..a + k, the
   // two ends half as likely as the rows between them.
   int Draw(int k, int a) {
-    const double r = t_.platform.NextRandom();
+    const double r = platform_.NextRandom();
     return static_cast<int>(std::nearbyint(r * k + a));
   }
 
@@ -61,7 +60,7 @@ class Drawer {
 
   // Slots firstSlot..lastSlot from rows first..last, none twice.
   void FillDistinct(int firstSlot, int lastSlot, int first, int last) {
-    UsedRows used(s_, first, last);
+    UsedRows used(first, last);
     for (int slot = firstSlot; slot <= lastSlot; ++slot) {
       DrawDistinct(used, slot, last - first, first);
     }
@@ -73,23 +72,23 @@ class Drawer {
   }
 
   void Set(int slot, int row) {
-    s_.questionList[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(row);
+    run_.questionList[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(row);
   }
 
  private:
-  Trainer& t_;
-  TrainerState& s_;
+  Platform& platform_;
+  Run& run_;
 };
 
-void FillKanaList(Drawer& d, TrainerState& s) {
-  switch (s.modeIndex) {
+void FillKanaList(Drawer& d, int mode) {
+  switch (mode) {
     case 0:
       for (int slot = 1; slot <= 63; ++slot) {
         d.Set(slot, slot);
       }
       break;
     case 1: {
-      UsedRows used(s, 0, 63);
+      UsedRows used(0, 63);
       for (int slot = 1; slot <= 63; ++slot) {
         d.DrawDistinct(used, slot, 62, 1);
       }
@@ -101,7 +100,7 @@ void FillKanaList(Drawer& d, TrainerState& s) {
       }
       break;
     case 3: {
-      UsedRows used(s, 0, 100);
+      UsedRows used(0, 100);
       for (int slot = 1; slot <= 40; ++slot) {
         d.DrawDistinct(used, slot, 99, 1);
       }
@@ -109,7 +108,7 @@ void FillKanaList(Drawer& d, TrainerState& s) {
     }
     case 4: {
       // A word without Shift, then one with; a pair n and n + 100 never meets in one run.
-      UsedRows used(s, 0, 200);
+      UsedRows used(0, 200);
       for (int slot = 1; slot <= 39; slot += 2) {
         used.Mark(d.DrawDistinct(used, slot, 99, 1) + 100);
       }
@@ -126,8 +125,8 @@ void FillKanaList(Drawer& d, TrainerState& s) {
 
 // Japanese and English words mixed at random until one kind has its quota; the rest of the
 // list is of the other kind, so every list holds exactly 27 Japanese and 13 English words.
-void FillMixedWords(Drawer& d, TrainerState& s) {
-  UsedRows used(s, 0, 300);
+void FillMixedWords(Drawer& d) {
+  UsedRows used(0, 300);
   int japanese = 0;
   int english = 0;
   bool englishOnly = false;
@@ -154,8 +153,8 @@ void FillMixedWords(Drawer& d, TrainerState& s) {
   }
 }
 
-void FillRomajiList(Drawer& d, TrainerState& s) {
-  switch (s.modeIndex) {
+void FillRomajiList(Drawer& d, int mode) {
+  switch (mode) {
     case 0:
       d.FillDistinct(1, 31, 501, 531);
       break;
@@ -163,14 +162,14 @@ void FillRomajiList(Drawer& d, TrainerState& s) {
       d.FillDistinct(1, 29, 532, 560);
       break;
     case 2: {
-      UsedRows used(s, 0, 200);
+      UsedRows used(0, 200);
       for (int slot = 1; slot <= 40; ++slot) {
         d.DrawDistinct(used, slot, 199, 1);
       }
       break;
     }
     case 3:
-      FillMixedWords(d, s);
+      FillMixedWords(d);
       break;
     case 4:
       d.FillDistinct(1, 20, 301, 500);
@@ -185,18 +184,18 @@ void FillRomajiList(Drawer& d, TrainerState& s) {
 
 }  // namespace
 
-void BuildQuestionList(Trainer& t) {
-  TrainerState& s = t.state;
+void BuildQuestionList(TrainerCore& t) {
+  Run& run = t.state.run;
+  const LearnerChoices& p = t.state.choices;
   t.platform.Randomize();
-  s.questionCount = (s.kanaInput ? kKanaCounts : kRomajiCounts)[s.modeIndex];
-  s.questionList.assign(static_cast<std::size_t>(s.questionCount) + 1, 0);
-  Drawer d(t);
-  if (s.kanaInput) {
-    FillKanaList(d, s);
+  run.questionCount = (p.kanaInput ? kKanaCounts : kRomajiCounts)[p.modeIndex];
+  run.questionList.assign(static_cast<std::size_t>(run.questionCount) + 1, 0);
+  Drawer d(t.platform, run);
+  if (p.kanaInput) {
+    FillKanaList(d, p.modeIndex);
   } else {
-    FillRomajiList(d, s);
+    FillRomajiList(d, p.modeIndex);
   }
-  StartRun(t);
 }
 
 }  // namespace pelko

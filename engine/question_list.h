@@ -3,9 +3,9 @@
 
 namespace pelko {
 
-class Trainer;
+struct TrainerCore;
 
-// Draws the run's questions for the current mode and input method, then starts the run.
-void BuildQuestionList(Trainer& t);
+// Draws the run's questions for the current mode and input method.
+void BuildQuestionList(TrainerCore& t);
 
 }  // namespace pelko

@@ -1,4 +1,4 @@
-// Measuring and scoring a run: rates, best scores, advice and the score line.
+// Measuring and scoring a run: its figures, best scores, advice and the score line.
 #include "engine/scoring.h"
 
 #include <cmath>
@@ -12,9 +12,7 @@
 #include "engine/dialogs.h"
 #include "engine/history.h"
 #include "engine/name_registration.h"
-#include "engine/run_lifecycle.h"
-#include "engine/trainer.h"
-#include "view/key_guide.h"
+#include "engine/trainer_state.h"
 #include "view/score_figures.h"
 
 namespace pelko {
@@ -30,35 +28,30 @@ std::int32_t RoundHalfEven(double value) {
   return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
-// The score on the display line; the guide goes and the mode panel comes back.
-void ShowScore(Trainer& t) {
-  MainWindowModel& w = t.window;
-  w.lblDisp.foreColor = Color::Rgb(0x000080);
-  w.lblDisp.caption = u"今のスコア: " + ToU16(t.state.score);
-  if (t.state.sessionBestScore > 0) {
-    w.lblDisp.foreColor = colors::kRed;
-    w.lblMessage.caption = u"最高記録：" + ToU16(t.state.sessionBestScore);
-  }
-  HideKeyboard(w);
-  UnlockControls(t);
-}
-
 }  // namespace
 
-void MeasureRun(Trainer& t) {
-  TrainerState& s = t.state;
-  const std::int32_t now = t.platform.TickCount();
-  s.elapsedSeconds = (static_cast<double>(now) - s.startTick) / 1000;
-  s.penalisedSeconds = s.elapsedSeconds + kSecondsPerError * s.errorCount;
+RunFigures MeasureRun(const Run& run, std::int32_t now, RunEnding ending) {
+  RunFigures figures{.ending = ending,
+                     .touches = run.touchCount,
+                     .errors = run.errorCount,
+                     .keyErrors = run.keyErrors};
+  figures.seconds = (static_cast<double>(now) - run.startTick) / 1000;
+  figures.penalisedSeconds = figures.seconds + kSecondsPerError * run.errorCount;
   // A run that took no measurable time has no speed to claim: both rates are 0, so it can
   // neither divide by zero nor set an absurd best.
-  if (s.elapsedSeconds <= 0) {
-    s.touchRate = 0;
-    s.penalisedRate = 0;
-    return;
+  if (figures.seconds <= 0) {
+    return figures;
   }
-  s.touchRate = static_cast<float>(s.touchCount / s.elapsedSeconds);
-  s.penalisedRate = static_cast<float>(s.touchCount / s.penalisedSeconds);
+  figures.touchRate = static_cast<float>(run.touchCount / figures.seconds);
+  figures.penalisedRate = static_cast<float>(run.touchCount / figures.penalisedSeconds);
+  return figures;
+}
+
+RunFigures TimedOutFigures(const Run& run) {
+  return {.ending = RunEnding::TimedOut,
+          .touches = run.touchCount,
+          .errors = run.errorCount,
+          .keyErrors = run.keyErrors};
 }
 
 std::u16string RateText(float rate) {
@@ -108,36 +101,35 @@ std::u16string RecordLine(float touchRate, int errorCount) {
   return line;
 }
 
-void ScoreRun(Trainer& t) {
+void ScoreRun(TrainerCore& t, RunFigures& figures) {
   TrainerState& s = t.state;
   SharedValues& shared = t.shared;
-  s.score = RoundHalfEven(static_cast<double>(s.penalisedRate) * 10);
-  if (s.stopped) {
-    // A stopped run is shown its plain score and sets no best.
-    s.stopped = false;
-  } else {
-    if (s.kanaInput) {
-      s.score = RoundHalfEven(s.score * kKanaFactor);
+  figures.score = RoundHalfEven(static_cast<double>(figures.penalisedRate) * 10);
+  // A stopped or timed-out run is shown its plain score and sets no best.
+  if (figures.ending == RunEnding::Completed) {
+    if (s.choices.kanaInput) {
+      figures.score = RoundHalfEven(figures.score * kKanaFactor);
     }
-    KeepRunInHistory(t);
-    std::int32_t& best = shared.BestScores[s.modeIndex][InputMethodIndex(s.kanaInput)];
-    if (best < s.score) {
-      best = s.score;
+    KeepRunInHistory(t, figures);
+    std::int32_t& best =
+        shared.BestScores[s.choices.modeIndex][InputMethodIndex(s.choices.kanaInput)];
+    if (best < figures.score) {
+      best = figures.score;
     }
-    if (s.sessionBestScore < s.score && s.modeIndex == kTestMode) {
-      s.sessionBestScore = s.score;
+    if (s.sessionBestScore < figures.score && s.choices.modeIndex == kTestMode) {
+      s.sessionBestScore = figures.score;
       shared.newBestFlag = true;
       ShowScoreFigures(t.window, s.sessionBestScore);
     }
   }
-  shared.currentSpeed = s.touchRate;
-  if (s.touchCount > 0) {
-    shared.currentErrorRate = static_cast<float>(static_cast<double>(s.errorCount) / s.touchCount);
+  shared.currentSpeed = figures.touchRate;
+  if (figures.touches > 0) {
+    shared.currentErrorRate =
+        static_cast<float>(static_cast<double>(figures.errors) / figures.touches);
   }
-  if (shared.skipAdvice) {
-    shared.skipAdvice = false;
-  } else {
-    if (shared.previousSpeed > 0 && s.touchCount > 0) {
+  // A run left to time out is no measure of the learner: it moves no advice value on.
+  if (figures.ending != RunEnding::TimedOut) {
+    if (shared.previousSpeed > 0 && figures.touches > 0) {
       // The dialog reads the advice values as it opens, before they move on below.
       t.window.window.enabled = false;
       OpenAdviceDialog(t);
@@ -147,7 +139,16 @@ void ScoreRun(Trainer& t) {
     shared.previousSpeed = shared.currentSpeed;
   }
   UpdateTitleBar(t);
-  ShowScore(t);
+}
+
+void ShowScore(TrainerCore& t, std::int32_t score) {
+  MainWindowModel& w = t.window;
+  w.lblDisp.foreColor = Color::Rgb(0x000080);
+  w.lblDisp.caption = u"今のスコア: " + ToU16(score);
+  if (t.state.sessionBestScore > 0) {
+    w.lblDisp.foreColor = colors::kRed;
+    w.lblMessage.caption = u"最高記録：" + ToU16(t.state.sessionBestScore);
+  }
 }
 
 }  // namespace pelko

@@ -8,7 +8,7 @@
 #include "data/modes.h"
 #include "engine/display_menu.h"
 #include "engine/mode_menus.h"
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 #include "records/preferences_file.h"
 
 namespace pelko {
@@ -17,7 +17,7 @@ namespace {
 
 // Applies a size switch the way both operations expect: they only ever scale by two or a
 // half, so a saved "off" is applied by switching on and then off again.
-void ApplySavedSize(Trainer& t, bool& flag, bool saved, void (*apply)(Trainer&)) {
+void ApplySavedSize(TrainerCore& t, bool& flag, bool saved, void (*apply)(TrainerCore&)) {
   flag = saved;
   if (!flag) {
     flag = true;
@@ -27,18 +27,18 @@ void ApplySavedSize(Trainer& t, bool& flag, bool saved, void (*apply)(Trainer&))
   apply(t);
 }
 
-void ApplyAnyFile(Trainer& t, const LoadedSettings& loaded) {
+void ApplyAnyFile(TrainerCore& t, const LoadedSettings& loaded) {
   const std::optional<bool> kana = AsBoolean(loaded.heldItems[3]);
   if (!kana) {
     return;
   }
-  t.state.kanaInput = *kana;
+  t.state.choices.kanaInput = *kana;
   for (int i = 0; i < kSpellingGroupCount; ++i) {
     const std::optional<bool> on = AsBoolean(loaded.heldItems[4 + i]);
     if (!on) {
       return;
     }
-    t.state.spellingSwitches[i] = *on;
+    t.state.choices.spellingSwitches[i] = *on;
   }
   const std::optional<HeldItem>& name = loaded.heldItems[9];
   // The name is stored between quotes without escaping; one holding a quote would damage
@@ -46,23 +46,23 @@ void ApplyAnyFile(Trainer& t, const LoadedSettings& loaded) {
   if (name && name->text.find(u'"') != std::u16string::npos) {
     return;
   }
-  t.state.registeredName = name ? name->text : std::u16string();
+  t.state.choices.registeredName = name ? name->text : std::u16string();
 }
 
-SavedSettings Saved(const Trainer& t) {
+SavedSettings Saved(const TrainerCore& t) {
   const TrainerState& s = t.state;
-  return {.modeIndex = s.modeIndex,
-          .windowEnlarged = s.windowEnlarged,
-          .keyDisplayEnlarged = s.keyDisplayEnlarged,
-          .kanaInput = s.kanaInput,
-          .spellingSwitches = s.spellingSwitches,
-          .registeredName = s.registeredName,
+  return {.modeIndex = s.choices.modeIndex,
+          .windowEnlarged = s.choices.windowEnlarged,
+          .keyDisplayEnlarged = s.choices.keyDisplayEnlarged,
+          .kanaInput = s.choices.kanaInput,
+          .spellingSwitches = s.choices.spellingSwitches,
+          .registeredName = s.choices.registeredName,
           .bestScores = t.shared.BestScores};
 }
 
 }  // namespace
 
-LoadedSettings LoadSettings(Trainer& t) {
+LoadedSettings LoadSettings(TrainerCore& t) {
   const std::optional<std::string> bytes = t.platform.ReadSettingsFile();
   if (!bytes) {
     return {};
@@ -70,7 +70,7 @@ LoadedSettings LoadSettings(Trainer& t) {
   return ParseSettings(*bytes, t.shared.BestScores);
 }
 
-void ApplySettings(Trainer& t, const LoadedSettings& loaded) {
+void ApplySettings(TrainerCore& t, const LoadedSettings& loaded) {
   if (loaded.fileComplete) {
     const std::optional<HeldItem>& modeItem = loaded.heldItems[0];
     const std::optional<std::int32_t> mode =
@@ -86,26 +86,27 @@ void ApplySettings(Trainer& t, const LoadedSettings& loaded) {
     if (!window) {
       return;
     }
-    ApplySavedSize(t, t.state.windowEnlarged, *window, ApplyWindowSize);
+    ApplySavedSize(t, t.state.choices.windowEnlarged, *window, ApplyWindowSize);
     const std::optional<bool> keys = AsBoolean(loaded.heldItems[2]);
     if (!keys) {
       return;
     }
-    ApplySavedSize(t, t.state.keyDisplayEnlarged, *keys, ApplyKeyDisplaySize);
+    ApplySavedSize(t, t.state.choices.keyDisplayEnlarged, *keys, ApplyKeyDisplaySize);
   }
   ApplyAnyFile(t, loaded);
 }
 
-void LoadPreferences(Trainer& t) {
+void LoadPreferences(TrainerCore& t) {
   const std::optional<std::string> bytes = t.platform.ReadPreferencesFile();
-  t.state.anySpelling = bytes && ParsePreferences(*bytes).anySpelling;
+  t.state.choices.anySpelling = bytes && ParsePreferences(*bytes).anySpelling;
 }
 
-void SavePreferences(Trainer& t) {
-  t.platform.WritePreferencesFile(PreferencesFileText({.anySpelling = t.state.anySpelling}));
+void SavePreferences(TrainerCore& t) {
+  t.platform.WritePreferencesFile(
+      PreferencesFileText({.anySpelling = t.state.choices.anySpelling}));
 }
 
-void SaveSettings(Trainer& t) {
+void SaveSettings(TrainerCore& t) {
   t.window.Timer1.enabled = false;
   if (t.platform.WriteSettingsFile(SettingsFileText(Saved(t)))) {
     return;

@@ -4,18 +4,17 @@
 #include <cstdint>
 #include <optional>
 
-#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "data/modes.h"
-#include "engine/stepping.h"
-#include "engine/trainer.h"
+#include "engine/trainer_state.h"
 
 namespace pelko {
 
-void BeginSpelledQuestion(Trainer& t, const MaterialRow& question) {
-  TrainerState& s = t.state;
-  s.spellingActive = false;
-  if (!s.anySpelling || !RomajiWordMode(s.kanaInput, s.modeIndex)) {
+void BeginSpelledQuestion(TrainerCore& t, const MaterialRow& question) {
+  Run& run = t.state.run;
+  const LearnerChoices& p = t.state.choices;
+  run.spelled.reset();
+  if (!p.anySpelling || !RomajiWordMode(p.kanaInput, p.modeIndex)) {
     return;
   }
   // English rows have no reading; they are typed as written.
@@ -23,33 +22,33 @@ void BeginSpelledQuestion(Trainer& t, const MaterialRow& question) {
   if (!plan) {
     return;
   }
-  s.spellingActive = true;
-  s.spellingPlan = std::move(*plan);
-  s.spellingCursor = StartSpelling(s.spellingPlan);
-  s.spelledLine = question.romaji;
+  run.spelled = SpelledQuestion{.plan = std::move(*plan), .cursor = {}, .line = question.romaji};
+  run.spelled->cursor = StartSpelling(run.spelled->plan);
 }
 
-bool TakeSpelledKey(Trainer& t, int keyCode) {
-  TrainerState& s = t.state;
-  if (keyCode == VK_RETURN) {
-    if (!SpellingComplete(s.spellingPlan, s.spellingCursor)) {
-      return false;
-    }
-    // A last single n: the line ends where the typing did and the question's Enter is due,
-    // so the Enter taken is the question's Enter, counted as it always is.
-    s.spelledLine.resize(static_cast<std::size_t>(s.charPos - 1));
-    s.readingLen = static_cast<std::int16_t>(s.spelledLine.size());
-    NextStep(t);
-    return true;
-  }
-  const char16_t c = TypedCharOf(keyCode, s.shiftHeld);
-  if (c == u'\0' || !AdvanceSpelling(s.spellingPlan, s.spellingCursor, c)) {
+bool EndSpelledLineAtEnter(TrainerCore& t) {
+  Run& run = t.state.run;
+  SpelledQuestion& spelled = *run.spelled;
+  if (!SpellingComplete(spelled.plan, spelled.cursor)) {
     return false;
   }
-  s.spelledLine.resize(static_cast<std::size_t>(s.charPos - 1));
-  s.spelledLine += c;
-  AppendRemainder(s.spellingPlan, s.spellingCursor, s.spelledLine);
-  s.readingLen = static_cast<std::int16_t>(s.spelledLine.size());
+  // A last single n: the line ends where the typing did, so the question's Enter is due.
+  spelled.line.resize(static_cast<std::size_t>(run.charPos - 1));
+  run.readingLen = static_cast<std::int16_t>(spelled.line.size());
+  return true;
+}
+
+bool TakeSpelledKey(TrainerCore& t, int keyCode) {
+  Run& run = t.state.run;
+  SpelledQuestion& spelled = *run.spelled;
+  const char16_t c = TypedCharOf(keyCode, t.state.shiftHeld);
+  if (c == u'\0' || !AdvanceSpelling(spelled.plan, spelled.cursor, c)) {
+    return false;
+  }
+  spelled.line.resize(static_cast<std::size_t>(run.charPos - 1));
+  spelled.line += c;
+  AppendRemainder(spelled.plan, spelled.cursor, spelled.line);
+  run.readingLen = static_cast<std::int16_t>(spelled.line.size());
   return true;
 }
 

@@ -8,10 +8,8 @@
 #include "data/key_table.h"
 #include "data/modes.h"
 #include "engine/guide.h"
-#include "engine/run_lifecycle.h"
 #include "engine/spelled_question.h"
-#include "engine/trainer.h"
-#include "view/key_guide.h"
+#include "engine/trainer_state.h"
 
 namespace pelko {
 
@@ -21,11 +19,11 @@ constexpr int kFirstSmallKana = 47;
 constexpr int kLastSmallKana = 55;
 
 const std::u16string& CurrentReading(const TrainerState& s) {
-  const MaterialRow& row = s.material[s.questionList[s.questionNo]];
-  if (s.kanaInput) {
+  const MaterialRow& row = s.material[s.run.questionList[s.run.questionNo]];
+  if (s.choices.kanaInput) {
     return row.reading;
   }
-  return s.spellingActive ? s.spelledLine : row.romaji;
+  return s.run.spelled ? s.run.spelled->line : row.romaji;
 }
 
 // The last key table row for the character at 1-based `pos` of the reading, or -1 when no row
@@ -36,7 +34,7 @@ int RowForCharacter(const TrainerState& s, int pos) {
     return -1;
   }
   const char16_t c = reading[pos - 1];
-  return s.kanaInput ? LookupKanaRow(c) : LookupRomajiRow(c);
+  return s.choices.kanaInput ? LookupKanaRow(c) : LookupRomajiRow(c);
 }
 
 // Mode 2 practises the index fingers and the right little finger: keys of the middle and ring
@@ -48,96 +46,102 @@ bool ThinnedOut(const KeyRow& row) {
 }
 
 // The question's Enter is due: the guide shows the Enter key and the run expects row 0.
-void PromptEnter(Trainer& t) {
+void PromptEnter(TrainerCore& t) {
   ShowQuestionText(t, u"Enter");
-  ShowEnterPrompt(t.window);
-  TrainerState& s = t.state;
-  s.expectedRow = 0;
-  s.enterPromptDue = false;
-  s.judging = true;
+  ShowEnterKey(t);
+  ExpectRow(t, 0);
+  t.state.run.enterDue = false;
 }
 
 // The step of the single-character kana modes, where each question is one key table row.
-void NextKanaChar(Trainer& t) {
-  TrainerState& s = t.state;
-  if (s.charPos > s.questionCount ||
-      (FingerDrillMode(s.kanaInput, s.modeIndex) && s.charPos > kKanaMode2Positions)) {
-    FinishRun(t);
-    return;
-  }
-  s.expectedRow = s.questionList[s.charPos];
-  const KeyRow& row = KeyTable()[s.expectedRow];
-  if (FingerDrillMode(s.kanaInput, s.modeIndex)) {
-    // Drawn for every question, so the sequence of draws does not depend on the keys.
-    const float r = t.platform.NextRandom();
-    if (ThinnedOut(row) && r < 0.5f) {
-      NextStep(t);
-      return;
+StepOutcome NextKanaChar(TrainerCore& t) {
+  Run& run = t.state.run;
+  const LearnerChoices& p = t.state.choices;
+  const bool drill = FingerDrillMode(p.kanaInput, p.modeIndex);
+  // Keys thinned out are passed over, their segments painted as they go by.
+  while (true) {
+    const std::int16_t finished = run.charPos;
+    ++run.charPos;
+    PaintProgressSegment(t, finished);
+    if (run.charPos > run.questionCount || (drill && run.charPos > kKanaMode2Positions)) {
+      return StepOutcome::RunComplete;
     }
+    run.expectedRow = run.questionList[run.charPos];
+    // Drawn for every question, so the sequence of draws does not depend on the keys.
+    if (drill && t.platform.NextRandom() < 0.5f && ThinnedOut(KeyTable()[run.expectedRow])) {
+      continue;
+    }
+    break;
   }
-  std::u16string text(row.kana);
-  if (s.expectedRow >= kFirstSmallKana && s.expectedRow <= kLastSmallKana) {
+  std::u16string text(KeyTable()[run.expectedRow].kana);
+  if (run.expectedRow >= kFirstSmallKana && run.expectedRow <= kLastSmallKana) {
     text = u"小さい「" + text + u"」";
   }
+  ExpectRow(t, run.expectedRow);
   ShowQuestionText(t, text);
   ShowKeyGuide(t);
-  s.judging = true;
+  return StepOutcome::NextKeyShown;
 }
 
 // The step of every other mode, where a question's reading is typed one key per character.
-void NextKey(Trainer& t) {
+StepOutcome NextKey(TrainerCore& t) {
   TrainerState& s = t.state;
-  if (s.charPos > s.readingLen) {
-    if (s.enterPromptDue) {
+  Run& run = s.run;
+  ++run.charPos;
+  if (run.charPos > run.readingLen) {
+    if (run.enterDue) {
       PromptEnter(t);
-      return;
+      return StepOutcome::NextKeyShown;
     }
-    PaintProgressSegment(t, s.questionNo);
-    ++s.questionNo;
-    if (s.questionNo > s.questionCount) {
-      FinishRun(t);
-      return;
+    PaintProgressSegment(t, run.questionNo);
+    ++run.questionNo;
+    if (run.questionNo > run.questionCount) {
+      return StepOutcome::RunComplete;
     }
-    const MaterialRow& question = s.material[s.questionList[s.questionNo]];
-    s.charPos = 1;
+    const MaterialRow& question = s.material[run.questionList[run.questionNo]];
+    run.charPos = 1;
     BeginSpelledQuestion(t, question);
-    s.readingLen = static_cast<std::int16_t>(CurrentReading(s).size());
-    s.enterPromptDue = true;
+    run.readingLen = static_cast<std::int16_t>(CurrentReading(s).size());
+    run.enterDue = true;
     ShowQuestionText(t, question.displayText);
   }
-  if (const int row = RowForCharacter(s, s.charPos); row >= 0) {
-    s.expectedRow = static_cast<std::int16_t>(row);
+  if (const int row = RowForCharacter(s, run.charPos); row >= 0) {
+    run.expectedRow = static_cast<std::int16_t>(row);
   }
+  ExpectRow(t, run.expectedRow);
   ShowKeyGuide(t);
   if (!t.shared.fingerOnly) {
     // Right-aligned during a run, so the rest of the reading shrinks from the left.
-    t.window.lblStatus.caption = CurrentReading(s).substr(static_cast<std::size_t>(s.charPos - 1));
+    t.window.lblStatus.caption =
+        CurrentReading(s).substr(static_cast<std::size_t>(run.charPos - 1));
   }
-  s.judging = true;
+  return StepOutcome::NextKeyShown;
 }
 
 }  // namespace
 
-void NextStep(Trainer& t) {
-  TrainerState& s = t.state;
+StepOutcome NextStep(TrainerCore& t) {
   ResetKeyGuide(t);
-  const std::int16_t p = s.charPos;
-  ++s.charPos;
-  if (!SingleCharacterMode(s.kanaInput, s.modeIndex)) {
-    NextKey(t);
-    return;
+  const LearnerChoices& p = t.state.choices;
+  if (SingleCharacterMode(p.kanaInput, p.modeIndex)) {
+    return NextKanaChar(t);
   }
-  PaintProgressSegment(t, p);
-  NextKanaChar(t);
+  return NextKey(t);
 }
 
-int FollowingRow(const Trainer& t) {
-  const TrainerState& s = t.state;
-  if (s.charPos + 1 > s.readingLen) {
-    return s.enterPromptDue ? 0 : s.expectedRow;
+void ExpectRow(TrainerCore& t, int row) {
+  const KeyPlace place = PlaceOf(KeyTable()[row]);
+  t.state.run.expectedRow = static_cast<std::int16_t>(row);
+  t.state.run.shiftExpected = !place.thumb && place.shift;
+}
+
+int FollowingRow(const TrainerCore& t) {
+  const Run& run = t.state.run;
+  if (run.charPos + 1 > run.readingLen) {
+    return run.enterDue ? 0 : run.expectedRow;
   }
-  const int row = RowForCharacter(s, s.charPos + 1);
-  return row >= 0 ? row : s.expectedRow;
+  const int row = RowForCharacter(t.state, run.charPos + 1);
+  return row >= 0 ? row : run.expectedRow;
 }
 
 }  // namespace pelko

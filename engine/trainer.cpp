@@ -15,6 +15,7 @@
 #include "engine/mode_menus.h"
 #include "engine/name_registration.h"
 #include "engine/run_lifecycle.h"
+#include "engine/run_phases.h"
 #include "engine/settings.h"
 #include "help/help_texts.h"
 #include "records/advice_dialog.h"
@@ -50,7 +51,7 @@ void Trainer::Load() {
   const LoadedSettings settings = LoadSettings(*this);
   LoadPreferences(*this);
   TakeStartupMeasurements(*this);
-  state.modeIndex = kTestMode;
+  state.choices.modeIndex = kTestMode;
   state.defaultMessage = u"エラーは2秒のペナルティ";
   state.defaultStatus = u"Enterで開始　Escで中止　Ctrl+Wで終了　全角入力モードだと動かない";
   for (Element& key : window.lK) {
@@ -59,13 +60,17 @@ void Trainer::Load() {
   for (int i = 0; i <= 11; ++i) {
     window.rK[i].caption.clear();
   }
-  window.smSuspend.enabled = false;
+  EnterPhase(*this, RunPhase::Idle);
   ApplySettings(*this, settings);
   ApplyInputMethod(*this);
   // The key table is constant data; the material is filled now and only its romaji changes.
   state.material = LoadMaterial();
   ApplyRomajiVariants(*this, kSpellingGroupCount);
   window.focusRequest = FocusTarget::SelectedModeButton;
+}
+
+bool Trainer::KeysJudged() const {
+  return !ended && RulesOf(state.run.phase).judgesKeys;
 }
 
 void Trainer::KeyDown(int keyCode) {
@@ -123,10 +128,10 @@ void Trainer::MenuClick(MenuId id) {
       PrepareRun(*this);
       break;
     case MenuId::smSuspend:
-      // Stop does what Esc does: it ends a run in progress. Armed, the run has not started;
+      // Stop does what Esc does: it ends a run in progress. Prepared, the run has not started;
       // awaiting the end key, it has already ended. Acting there would leave the start and
       // the end key armed at once, or measure a run a second time.
-      if (state.judging) {
+      if (state.run.phase == RunPhase::Running) {
         StopRun(*this);
       }
       break;
@@ -228,12 +233,6 @@ void Trainer::RecordsDialogClosed() {
     return;
   }
   CloseRecordsDialog(*this);
-}
-
-void Trainer::EndProgram() {
-  ended = true;
-  window.Timer1.enabled = false;
-  platform.EndProgram();
 }
 
 void Trainer::ProgressSelect(bool kanaInput, int mode) {

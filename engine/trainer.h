@@ -6,19 +6,18 @@
 #include "engine/core_events.h"
 #include "engine/platform.h"
 #include "engine/trainer_state.h"
-#include "view/main_window_model.h"
 
 namespace pelko {
 
-// The main window's logic: its state, its element model and its event handlers. The
-// operations of the trainer are free functions over it, each in the file of its subsystem.
-class Trainer : public CoreEvents {
+// The main window's logic: its state, its element model and its event handlers. Each handler
+// hands its event to the subsystem it concerns.
+class Trainer : public CoreEvents, public TrainerCore {
  public:
-  explicit Trainer(Platform& platformSeam) : platform(platformSeam) {}
+  explicit Trainer(Platform& platformSeam) : TrainerCore(platformSeam) {}
 
   void Load() override;
   bool Ended() const override { return ended; }
-  bool KeysJudged() const override { return !ended && state.judging; }
+  bool KeysJudged() const override;
   void KeyDown(int keyCode) override;
   void KeyUp(int keyCode) override;
   void OptModeClick(int index) override;
@@ -35,15 +34,6 @@ class Trainer : public CoreEvents {
   void RecordsDialogClosed() override;
   void ProgressSelect(bool kanaInput, int mode) override;
   void ProgressDialogClosed() override;
-
-  // Ends the program at once; every later event is ignored.
-  void EndProgram();
-
-  Platform& platform;
-  TrainerState state;
-  SharedValues shared;
-  MainWindowModel window;
-  bool ended = false;
 };
 
 }  // namespace pelko

@@ -16,7 +16,6 @@ struct SharedValues {
   float currentSpeed = 0;
   float currentErrorRate = 0;
   bool newBestFlag = false;
-  bool skipAdvice = false;
   bool fingerOnly = false;
   BestScoreTable BestScores{};
 };

@@ -45,7 +45,7 @@ class AnySpelling : public TrainerTest {
 
   void TurnOn() {
     trainer.MenuClick(MenuId::smAnySpelling);
-    ASSERT_TRUE(s.anySpelling);
+    ASSERT_TRUE(s.choices.anySpelling);
   }
 
   int RowOf(char16_t c) { return LookupRomajiRow(c); }
@@ -57,17 +57,17 @@ TEST_F(AnySpelling, TheMenuItemIsOffAndFollowsTheSpellingSubmenu) {
   EXPECT_EQ(w.smHenko.children.back(), &item);
   EXPECT_EQ(item.caption, u"どの書き方でも受け付ける(&G)");
   EXPECT_TRUE(item.checkable && item.enabled);
-  EXPECT_FALSE(item.checked || s.anySpelling);
+  EXPECT_FALSE(item.checked || s.choices.anySpelling);
 
   trainer.MenuClick(MenuId::smAnySpelling);
-  EXPECT_TRUE(item.checked && s.anySpelling);
+  EXPECT_TRUE(item.checked && s.choices.anySpelling);
   trainer.MenuClick(MenuId::smRK);
   EXPECT_FALSE(item.enabled || w.smHenko.enabled);
   EXPECT_TRUE(item.checked);
   trainer.MenuClick(MenuId::smRK);
   EXPECT_TRUE(item.enabled);
   trainer.MenuClick(MenuId::smAnySpelling);
-  EXPECT_FALSE(item.checked || s.anySpelling);
+  EXPECT_FALSE(item.checked || s.choices.anySpelling);
 }
 
 TEST_F(AnySpelling, ThePreferenceIsReadAtStartAndWrittenAtUnload) {
@@ -90,7 +90,7 @@ TEST_F(AnySpelling, ThePreferenceIsReadAtStartAndWrittenAtUnload) {
     fake.preferences = c.file;
     Trainer t(fake);
     t.Load();
-    EXPECT_EQ(t.state.anySpelling, c.on) << c.name;
+    EXPECT_EQ(t.state.choices.anySpelling, c.on) << c.name;
     EXPECT_EQ(t.window.smAnySpelling.checked, c.on) << c.name;
     t.Unload();
     EXPECT_EQ(fake.preferences, c.on ? "any_spelling=true\n" : "any_spelling=false\n") << c.name;
@@ -143,11 +143,11 @@ TEST_P(AnySpellingTyping, EveryStandardSpellingRunsWithoutErrorAndCountsTheKeysT
   TurnOn();
   StartWords(c.reading, c.romaji);
   Type(c.typed);
-  EXPECT_EQ(s.errorCount, 0);
-  EXPECT_EQ(s.touchCount, c.touches);
-  EXPECT_EQ(s.expectedRow, 0);  // the question's Enter is due
+  EXPECT_EQ(s.run.errorCount, 0);
+  EXPECT_EQ(s.run.touchCount, c.touches);
+  EXPECT_EQ(s.run.expectedRow, 0);  // the question's Enter is due
   trainer.KeyDown(VK_RETURN);
-  EXPECT_EQ(s.questionNo, 2);
+  EXPECT_EQ(s.run.questionNo, 2);
   EXPECT_EQ(w.lblStatus.caption, c.romaji);
 }
 
@@ -174,9 +174,9 @@ TEST_F(AnySpelling, TheStatusLineAndGuideFollowTheSpellingTyped) {
   for (const Step& step : steps) {
     Type(step.typed);
     EXPECT_EQ(w.lblStatus.caption, step.status) << step.typed;
-    EXPECT_EQ(s.expectedRow, RowOf(step.status.front())) << step.typed;
+    EXPECT_EQ(s.run.expectedRow, RowOf(step.status.front())) << step.typed;
   }
-  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_EQ(s.run.errorCount, 0);
 }
 
 // Strikes the key of each character, with Shift where the key table puts it.
@@ -227,12 +227,12 @@ TEST_P(SingleN, IsTakenBeforeEnterAndMarksWithTheSettingOnAndOff) {
     TurnOn();
   }
   StartWords(c.reading, c.romaji);
-  EXPECT_EQ(s.spellingActive, on);
+  EXPECT_EQ(s.run.spelled.has_value(), on);
   StrikeKeys(trainer, c.typed);
   trainer.KeyDown(VK_RETURN);
-  EXPECT_EQ(s.errorCount, 0);
-  EXPECT_EQ(s.touchCount, static_cast<int>(c.typed.size()));
-  EXPECT_EQ(s.questionNo, 2);
+  EXPECT_EQ(s.run.errorCount, 0);
+  EXPECT_EQ(s.run.touchCount, static_cast<int>(c.typed.size()));
+  EXPECT_EQ(s.run.questionNo, 2);
   EXPECT_EQ(w.lblStatus.caption, c.romaji);
 }
 
@@ -248,23 +248,23 @@ TEST_F(AnySpelling, AWrongKeyIsOneErrorPerPosition) {
   TurnOn();
   StartWords(u"しお", u"sio");
   Type("sx");
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(w.lblMessage.caption, u"エラー: 1 回");
   EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
   Type("y");
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_TRUE(w.lblMessage.caption == u"冷静に！" || w.lblMessage.caption == u"違う！");
   Type("hio");
-  EXPECT_EQ(s.errorCount, 1);
-  EXPECT_EQ(s.touchCount, 4);
-  EXPECT_EQ(s.expectedRow, 0);
+  EXPECT_EQ(s.run.errorCount, 1);
+  EXPECT_EQ(s.run.touchCount, 4);
+  EXPECT_EQ(s.run.expectedRow, 0);
 }
 
 TEST_F(AnySpelling, OffTheStoredSpellingIsTheOnlyOne) {
   StartProgram();
   StartWords(u"しお", u"sio");
   Type("sh");
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(w.lblStatus.caption, u"io");
 }
 
@@ -273,7 +273,7 @@ TEST_F(AnySpelling, AQuestionWithoutAReadingIsTypedAsWritten) {
   TurnOn();
   StartWords(u"", u"shi");
   Type("si");
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(w.lblStatus.caption, u"hi");
 }
 

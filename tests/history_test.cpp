@@ -26,19 +26,19 @@ class History : public TrainerTest {
   void StartRun(bool kana, int mode) {
     Arm(kana, mode);
     trainer.KeyDown(KeyTable()[StartKeyRow(kana)].keyCode);
-    ASSERT_TRUE(s.judging);
+    ASSERT_EQ(s.run.phase, RunPhase::Running);
   }
 
   // A key that is surely wrong here: not the expected one, and not Shift or Esc.
-  int WrongKey() const { return KeyTable()[s.expectedRow].keyCode == 'Q' ? 'P' : 'Q'; }
+  int WrongKey() const { return KeyTable()[s.run.expectedRow].keyCode == 'Q' ? 'P' : 'Q'; }
 
   void FinishWithExpectedKeys() {
-    for (int i = 0; i < 5000 && s.judging; ++i) {
+    for (int i = 0; i < 5000 && s.run.phase == RunPhase::Running; ++i) {
       platform.tick += 200;
       TypeExpected();
     }
-    ASSERT_TRUE(s.endArmed);
-    trainer.KeyDown(KeyTable()[EndKeyRow(s.kanaInput)].keyCode);
+    ASSERT_EQ(s.run.phase, RunPhase::AwaitingEndKey);
+    trainer.KeyDown(KeyTable()[EndKeyRow(s.choices.kanaInput)].keyCode);
   }
 
   std::vector<RunRecord> Records() {
@@ -72,26 +72,26 @@ TEST_F(History, ErrorsCountOncePerPositionAgainstTheExpectedKey) {
     p.randoms = platform.randoms;
     Trainer t(p);
     t.Load();
-    if (t.state.kanaInput != c.kana) {
+    if (t.state.choices.kanaInput != c.kana) {
       t.MenuClick(MenuId::smRK);
     }
     t.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + c.mode));
     t.OptModeKeyDown(c.mode, VK_RETURN);
     t.KeyDown(KeyTable()[StartKeyRow(c.kana)].keyCode);
-    while (c.waitForShift && !t.state.shiftExpected && t.state.judging) {
-      t.KeyDown(KeyTable()[t.state.expectedRow].keyCode);
+    while (c.waitForShift && !t.state.run.shiftExpected && t.state.run.phase == RunPhase::Running) {
+      t.KeyDown(KeyTable()[t.state.run.expectedRow].keyCode);
     }
-    const int row = t.state.expectedRow;
+    const int row = t.state.run.expectedRow;
     const int wrong = KeyTable()[row].keyCode == 'Q' ? 'P' : 'Q';
     for (int i = 0; i < c.wrongKeys; ++i) {
       t.KeyDown(wrong);
     }
-    EXPECT_EQ(t.state.keyErrors[static_cast<std::size_t>(row)], 1) << c.name;
+    EXPECT_EQ(t.state.run.keyErrors[static_cast<std::size_t>(row)], 1) << c.name;
     int total = 0;
-    for (std::int16_t n : t.state.keyErrors) {
+    for (std::int16_t n : t.state.run.keyErrors) {
       total += n;
     }
-    EXPECT_EQ(total, t.state.errorCount) << c.name;
+    EXPECT_EQ(total, t.state.run.errorCount) << c.name;
   }
 }
 
@@ -99,7 +99,7 @@ TEST_F(History, AScoredRunIsKeptWithItsErrorsByKey) {
   trainer.MenuClick(MenuId::smName);
   trainer.NameBoxEnter(u"山田, 花子");
   StartRun(true, 0);
-  const int firstRow = s.expectedRow;
+  const int firstRow = s.run.expectedRow;
   trainer.KeyDown(WrongKey());
   FinishWithExpectedKeys();
 
@@ -110,9 +110,9 @@ TEST_F(History, AScoredRunIsKeptWithItsErrorsByKey) {
   EXPECT_EQ(r.name, u"山田, 花子");
   EXPECT_TRUE(r.kanaInput);
   EXPECT_EQ(r.mode, 0);
-  EXPECT_EQ(r.touches, s.touchCount);
+  EXPECT_EQ(r.touches, s.run.touchCount);
   EXPECT_EQ(r.errors, 1);
-  EXPECT_EQ(r.score, s.score);
+  EXPECT_EQ(r.score, s.run.figures->score);
   EXPECT_EQ(r.keyErrors, (std::vector<std::pair<int, int>>{{firstRow, 1}}));
   EXPECT_EQ(platform.history.rfind(std::string(HistoryHeader()) + "\r\n", 0), 0u);
 }
@@ -124,7 +124,7 @@ TEST_F(History, StoppedAndTimedOutRunsAreNotKept) {
   StartRun(false, 0);
   trainer.Timer1Tick();
   trainer.Timer1Tick();
-  ASSERT_FALSE(s.judging);
+  ASSERT_NE(s.run.phase, RunPhase::Running);
   EXPECT_TRUE(Records().empty());
 }
 

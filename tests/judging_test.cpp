@@ -94,9 +94,9 @@ TEST_P(ShiftMustBeHeldExactlyForShiftRows, Row) {
     trainer.KeyDown(kShift);
   }
   trainer.KeyDown(c.key);
-  EXPECT_EQ(s.touchCount, c.correct ? 1 : 0);
-  EXPECT_EQ(s.errorCount, c.correct ? 0 : 1);
-  EXPECT_EQ(s.charPos, c.correct ? 2 : 1);
+  EXPECT_EQ(s.run.touchCount, c.correct ? 1 : 0);
+  EXPECT_EQ(s.run.errorCount, c.correct ? 0 : 1);
+  EXPECT_EQ(s.run.charPos, c.correct ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Judging, ShiftMustBeHeldExactlyForShiftRows,
@@ -110,8 +110,8 @@ TEST_F(Judging, ShiftAloneIsActivityButNeitherTouchNorError) {
   EXPECT_TRUE(s.keyActivity);
   EXPECT_EQ(w.lblMessage.caption, u"");
   EXPECT_EQ(w.lblMessage.foreColor, Color::ButtonFace());
-  EXPECT_EQ(s.touchCount, 0);
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.touchCount, 0);
+  EXPECT_EQ(s.run.errorCount, 1);
 
   // Released outside the run, Shift still counts as released.
   trainer.KeyDown(27);
@@ -133,14 +133,14 @@ TEST_F(Judging, RepeatedWrongKeysAreCountedOnceAndAnsweredAtRandom) {
   trainer.KeyDown(kF1);
   EXPECT_EQ(w.lblMessage.caption, u"違う！");
   EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
-  EXPECT_EQ(s.errorCount, 1);
-  EXPECT_EQ(s.questionErrors[1], 1);
+  EXPECT_EQ(s.run.errorCount, 1);
+  EXPECT_EQ(s.run.questionErrors[1], 1);
 
   TypeExpected();
   EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
   trainer.KeyDown(kF1);
   EXPECT_EQ(w.lblMessage.caption, u"エラー: 2 回");
-  EXPECT_EQ(s.questionErrors[2], 1);
+  EXPECT_EQ(s.run.questionErrors[2], 1);
 }
 
 TEST_F(Judging, WrongKeyTurnsEveryLitLabelRed) {
@@ -156,16 +156,16 @@ TEST_F(Judging, WrongKeyTurnsEveryLitLabelRed) {
 TEST_F(Judging, WrongKeyAtTheEnterPromptIsAnErrorOfTheQuestionJustTyped) {
   StartRomajiWords(2, u"ab");
   Type("ab");
-  ASSERT_EQ(s.expectedRow, 0);
+  ASSERT_EQ(s.run.expectedRow, 0);
   trainer.KeyDown(kShift);
   trainer.KeyDown(13);
-  EXPECT_EQ(s.errorCount, 1);
-  EXPECT_EQ(s.questionErrors[1], 1);
+  EXPECT_EQ(s.run.errorCount, 1);
+  EXPECT_EQ(s.run.questionErrors[1], 1);
   EXPECT_EQ(w.rK[12].backColor, colors::kRed);
   trainer.KeyUp(kShift);
   trainer.KeyDown(13);
-  EXPECT_EQ(s.questionNo, 2);
-  EXPECT_EQ(s.touchCount, 2);  // Enter is no touch
+  EXPECT_EQ(s.run.questionNo, 2);
+  EXPECT_EQ(s.run.touchCount, 2);  // Enter is no touch
 }
 
 // The state the IME key meets, reached from start-up by arming kana mode 0 or not, then
@@ -200,17 +200,13 @@ TEST_P(ImeKeyShowsItsMessageInEveryStateAndIsNotJudged, Row) {
   for (int key : c.keys) {
     trainer.KeyDown(key);
   }
-  const bool startArmed = s.startArmed;
-  const bool judging = s.judging;
-  const bool endArmed = s.endArmed;
+  const RunPhase phase = s.run.phase;
   s.keyActivity = false;
   trainer.KeyDown(229);
   EXPECT_EQ(w.lblMessage.caption, u"日本語入力モードでは動きません。");
   EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
-  EXPECT_EQ(s.startArmed, startArmed);
-  EXPECT_EQ(s.judging, judging);
-  EXPECT_EQ(s.endArmed, endArmed);
-  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_EQ(s.run.phase, phase);
+  EXPECT_EQ(s.run.errorCount, 0);
   EXPECT_FALSE(s.keyActivity);
 }
 
@@ -223,19 +219,19 @@ TEST_F(Judging, HundredthErrorStopsTheRunWithoutABest) {
     trainer.KeyDown(kF1);
     TypeExpected();
   }
-  ASSERT_TRUE(s.judging);
+  ASSERT_EQ(s.run.phase, RunPhase::Running);
   platform.tick = 100000;  // 99 touches in 300 penalised seconds would score 3
   trainer.KeyDown(kF1);
-  EXPECT_EQ(s.errorCount, 100);
-  EXPECT_TRUE(s.endArmed);
-  EXPECT_TRUE(s.stopped);
+  EXPECT_EQ(s.run.errorCount, 100);
+  EXPECT_EQ(s.run.phase, RunPhase::AwaitingEndKey);
+  EXPECT_EQ(s.run.figures->ending, RunEnding::Stopped);
   EXPECT_EQ(w.lblDisp.caption, u"間違えすぎで強制終了です。");
   EXPECT_EQ(w.lblDisp.foreColor, Color::Rgb(0x800080));
   EXPECT_EQ(w.lblMessage.caption, u"おつかれさまでした。");
   EXPECT_EQ(w.lblStatus.caption.substr(0, 6), u"今の記録： ");
 
   trainer.KeyDown(kF1);
-  EXPECT_EQ(s.errorCount, 100);
+  EXPECT_EQ(s.run.errorCount, 100);
   trainer.KeyDown(69);
   EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 3");
   EXPECT_EQ(trainer.shared.BestScores[2][0], 0);
@@ -277,15 +273,15 @@ TEST_P(SingleNStandsForDoubleNBeforeAConsonant, Row) {
   const SingleNCase& c = GetParam();
   StartRomajiWords(c.mode, c.romaji);
   Type(c.keys);
-  EXPECT_EQ(s.touchCount, c.touches);
-  EXPECT_EQ(s.errorCount, c.errors);
-  EXPECT_EQ(s.questionNo, c.questionNo);
+  EXPECT_EQ(s.run.touchCount, c.touches);
+  EXPECT_EQ(s.run.errorCount, c.errors);
+  EXPECT_EQ(s.run.questionNo, c.questionNo);
   EXPECT_EQ(w.lblStatus.caption, c.status);
   if (c.questionNo == 1) {
     // The question is exactly as it was before the rule was tried.
-    EXPECT_EQ(s.expectedRow, 32);
+    EXPECT_EQ(s.run.expectedRow, 32);
     EXPECT_EQ(w.lblDisp.caption, u"語");
-    EXPECT_TRUE(s.enterPromptDue);
+    EXPECT_TRUE(s.run.enterDue);
     EXPECT_EQ(w.rK[0].backColor, colors::kRed);  // the n
     Type("n");
     EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
@@ -300,13 +296,13 @@ TEST_F(Judging, SingleNBeforeTheLastCharacterBringsBackTheEnterPromptExactly) {
   Type("tosin");
   trainer.KeyDown(kF1);
   Type("n");
-  EXPECT_EQ(s.expectedRow, 0);
+  EXPECT_EQ(s.run.expectedRow, 0);
   EXPECT_EQ(w.lblDisp.caption, u"Enter");
   EXPECT_EQ(w.lblDisp.foreColor, Color::Rgb(0xFF8080));
   EXPECT_EQ(w.rK[12].backColor, colors::kBlue);
   Type("\n");
-  EXPECT_EQ(s.questionNo, 2);
-  EXPECT_EQ(s.touchCount, 6);
+  EXPECT_EQ(s.run.questionNo, 2);
+  EXPECT_EQ(s.run.touchCount, 6);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/guide.h"
+#include "engine/stepping.h"
 #include "support/trainer_fixture.h"
 #include "view/key_guide.h"
 
@@ -21,8 +22,8 @@ class KeyGuide : public TrainerTest {
 
   void Show(int row, bool kana) {
     ResetKeyGuide(trainer);
-    s.kanaInput = kana;
-    s.expectedRow = static_cast<std::int16_t>(row);
+    s.choices.kanaInput = kana;
+    ExpectRow(trainer, row);
     ShowKeyGuide(trainer);
   }
 
@@ -103,7 +104,7 @@ TEST_P(ShowsTheRowAndTheFingerOfEveryKindOfKey, Row) {
   EXPECT_EQ(Boxes(w.lK), c.left);
   EXPECT_EQ(Boxes(w.rK), c.right);
   EXPECT_EQ(LitCaption(), c.caption);
-  EXPECT_EQ(s.shiftExpected, c.shiftBox >= 0);
+  EXPECT_EQ(s.run.shiftExpected, c.shiftBox >= 0);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(w.lblShift[i].backColor, i == c.shiftBox ? colors::kBlue : Color::Rgb(0xFFFFC0));
     EXPECT_EQ(w.lblShift[i].caption, i == c.shiftBox ? u"Shift" : u"");
@@ -129,7 +130,6 @@ TEST_F(KeyGuide, ResetReturnsToTheRestState) {
   Show(10, true);
   w.lblMessage.caption = u"エラー: 1 回";
   w.lblMessage.foreColor = colors::kRed;
-  s.judging = true;
   ResetKeyGuide(trainer);
   EXPECT_EQ(Boxes(w.lK), "gwgg.....");
   EXPECT_EQ(Boxes(w.rK), "....gwgg.....");
@@ -137,18 +137,14 @@ TEST_F(KeyGuide, ResetReturnsToTheRestState) {
   EXPECT_EQ(w.lblLfin[0].caption, u"");
   EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
   EXPECT_EQ(w.lblMessage.foreColor, Color::ButtonText());
-  EXPECT_FALSE(s.judging);
-  EXPECT_FALSE(s.shiftExpected);
-  EXPECT_EQ(s.fingerName, u"人");
+  EXPECT_EQ(s.guide.fingerName, u"人");
 }
 
-TEST_F(KeyGuide, KeyboardShowsAndHidesWithTheStopCommand) {
-  EXPECT_TRUE(w.smSuspend.enabled);
+TEST_F(KeyGuide, KeyboardShowsAndHides) {
   for (const Element& e : w.lblShift) {
     EXPECT_TRUE(e.visible);
   }
   HideKeyboard(w);
-  EXPECT_FALSE(w.smSuspend.enabled);
   EXPECT_EQ(Boxes(w.lK), ".........");
   EXPECT_EQ(Boxes(w.rK), ".............");
   for (const auto* group : {&w.lblShift, &w.lblLfin, &w.lblRfin, &w.lblKoyubi}) {

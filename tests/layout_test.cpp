@@ -76,7 +76,7 @@ TEST_F(Layout, ResizeEnforcesTheMinimumsAndKeepsTheKeyboardCentred) {
     FakePlatform p;
     Trainer t(p);
     t.Load();
-    t.state.windowEnlarged = c.enlarged;
+    t.state.choices.windowEnlarged = c.enlarged;
     t.Resize(c.width, c.height);
     const MainWindowModel& m = t.window;
     EXPECT_EQ(m.window.width, c.expectWidth) << c.name;
@@ -84,7 +84,7 @@ TEST_F(Layout, ResizeEnforcesTheMinimumsAndKeepsTheKeyboardCentred) {
     EXPECT_EQ(m.lblDisp.width, c.expectWidth) << c.name;
     EXPECT_EQ(m.shpBar.width, c.expectWidth - 90) << c.name;
     EXPECT_EQ(m.lblStatus.width, c.expectWidth - 360) << c.name;
-    EXPECT_EQ(t.state.acceptedWidth, static_cast<float>(c.expectWidth)) << c.name;
+    EXPECT_EQ(t.state.geometry.acceptedWidth, static_cast<float>(c.expectWidth)) << c.name;
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(m.ImgA[i].left, c.expectWidth - 690) << c.name;
       EXPECT_EQ(m.ImgA[i].top, c.expectHeight - 1230 - 480 * i) << c.name;
@@ -128,9 +128,9 @@ class MessageLineFollowsTheSizeSettings : public Layout,
 TEST_P(MessageLineFollowsTheSizeSettings, Row) {
   const MessageLineCase& c = GetParam();
   StartProgram();
-  s.windowEnlarged = c.windowEnlarged;
-  s.keyDisplayEnlarged = c.keyDisplayEnlarged;
-  LayoutMainWindow(w, s.windowEnlarged, s.keyDisplayEnlarged);
+  s.choices.windowEnlarged = c.windowEnlarged;
+  s.choices.keyDisplayEnlarged = c.keyDisplayEnlarged;
+  LayoutMainWindow(w, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
   EXPECT_EQ(w.lblMessage.top, w.lblKoyubi[0].top + c.k * w.lblMessage.height);
 }
 

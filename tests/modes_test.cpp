@@ -9,7 +9,7 @@ namespace {
 using Modes = TrainerTest;
 
 void ExpectOnlyModeChosen(const MainWindowModel& w, const TrainerState& s, int mode) {
-  EXPECT_EQ(s.modeIndex, mode);
+  EXPECT_EQ(s.choices.modeIndex, mode);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(w.optMode[i].selected, i == mode) << i;
     EXPECT_EQ(w.smMode[i].checked, i == mode) << i;
@@ -35,7 +35,7 @@ TEST_F(Modes, CaptionsFollowTheInputMethod) {
   EXPECT_EQ(w.smRK.caption, u"かな入力に変更(&I)");
 
   trainer.MenuClick(MenuId::smRK);
-  EXPECT_TRUE(s.kanaInput);
+  EXPECT_TRUE(s.choices.kanaInput);
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(w.smMode[i].caption, kana[i]);
   EXPECT_EQ(w.smRK.caption, u"ローマ字入力に変更(&I)");

@@ -59,9 +59,9 @@ class TheTitleShowsNameGradeScoreAndMethod : public NameRegistration,
 TEST_P(TheTitleShowsNameGradeScoreAndMethod, Row) {
   const TitleCase& c = GetParam();
   StartProgram();
-  s.registeredName = c.registeredName;
+  s.choices.registeredName = c.registeredName;
   s.sessionBestScore = c.best;
-  s.kanaInput = c.kana;
+  s.choices.kanaInput = c.kana;
   UpdateTitleBar(trainer);
   EXPECT_EQ(w.window.caption, c.title);
 }
@@ -78,7 +78,7 @@ TEST_F(NameRegistration, EnterRegistersTheTrimmedName) {
   EXPECT_EQ(w.lblDisp.caption, u"氏名を入れたら Enterで確定↓");
 
   trainer.NameBoxEnter(u"  山田　花子　");
-  EXPECT_EQ(s.registeredName, u"山田　花子");
+  EXPECT_EQ(s.choices.registeredName, u"山田　花子");
   EXPECT_EQ(w.window.caption, u"山田　花子 Pelmo");
   EXPECT_FALSE(w.textName.visible);
   EXPECT_EQ(w.lblDisp.caption, u"ローマ字Pelvo");
@@ -87,7 +87,7 @@ TEST_F(NameRegistration, EnterRegistersTheTrimmedName) {
   trainer.MenuClick(MenuId::smName);
   EXPECT_EQ(w.textName.caption, u"  山田　花子　");
   trainer.NameBoxEnter(u"   ");
-  EXPECT_EQ(s.registeredName, u"");
+  EXPECT_EQ(s.choices.registeredName, u"");
   EXPECT_EQ(w.window.caption, u"Pelmo");
 }
 
@@ -102,11 +102,11 @@ TEST_F(NameRegistration, ADoubleQuoteIsRefusedAndTheBoxStaysOpen) {
   EXPECT_EQ(platform.messageBoxes[0].icon, MessageIcon::Critical);
   EXPECT_TRUE(w.textName.visible);
   EXPECT_EQ(w.focusRequest, FocusTarget::NameBox);  // selected again
-  EXPECT_EQ(s.registeredName, u"");
+  EXPECT_EQ(s.choices.registeredName, u"");
   EXPECT_EQ(w.lblDisp.caption, u"氏名を入れたら Enterで確定↓");
 
   trainer.NameBoxEnter(u"abc");
-  EXPECT_EQ(s.registeredName, u"abc");
+  EXPECT_EQ(s.choices.registeredName, u"abc");
 }
 
 // What is registered must be what the settings file gives back at the next start.
@@ -139,11 +139,11 @@ TEST(NameRegistrationRoundTrip, NamesAreShownAsTheFileWillGiveThemBack) {
       EXPECT_EQ(platform.messageBoxes[0].icon, MessageIcon::Critical) << c.name;
       EXPECT_TRUE(trainer.window.textName.visible) << c.name;
       EXPECT_EQ(trainer.window.focusRequest, FocusTarget::NameBox) << c.name;
-      EXPECT_EQ(trainer.state.registeredName, u"") << c.name;
+      EXPECT_EQ(trainer.state.choices.registeredName, u"") << c.name;
       continue;
     }
     EXPECT_TRUE(platform.messageBoxes.empty()) << c.name;
-    EXPECT_EQ(trainer.state.registeredName, c.shown) << c.name;
+    EXPECT_EQ(trainer.state.choices.registeredName, c.shown) << c.name;
     EXPECT_EQ(trainer.window.window.caption, c.shown + u" Pelmo") << c.name;
     // Written and read again, the name is what the title bar showed.
     trainer.Unload();
@@ -151,7 +151,7 @@ TEST(NameRegistrationRoundTrip, NamesAreShownAsTheFileWillGiveThemBack) {
     next.file = platform.file;
     Trainer restarted{next};
     restarted.Load();
-    EXPECT_EQ(restarted.state.registeredName, c.shown) << c.name;
+    EXPECT_EQ(restarted.state.choices.registeredName, c.shown) << c.name;
   }
 }
 
@@ -163,7 +163,7 @@ TEST_F(NameRegistration, TheRefusalNamesEachCharacterOnce) {
   EXPECT_EQ(platform.messageBoxes[0].text,
             u"「𠮷😀」は氏名に使えない文字です。\r\n別の文字に置き換えてください。");
   trainer.NameBoxEnter(u"吉田");
-  EXPECT_EQ(s.registeredName, u"吉田");
+  EXPECT_EQ(s.choices.registeredName, u"吉田");
 }
 
 TEST_F(NameRegistration, ChoosingTheCommandAgainKeepsWhatTheBoxCovered) {

@@ -26,20 +26,20 @@ class ProgressBar : public TrainerTest {
 };
 
 TEST_F(ProgressBar, SegmentsDivideTheBarAndShpBarShrinksFromTheLeft) {
-  s.questionCount = 10;
-  s.questionErrors.assign(11, 0);
+  s.run.questionCount = 10;
+  s.run.questionErrors.assign(11, 0);
   w.shpBar.width = 6975;
   SetSegmentGeometry(trainer);
-  EXPECT_FLOAT_EQ(s.segmentWidth, 695.9f);
-  EXPECT_EQ(s.segmentTop, w.shpBar.top + 2);
+  EXPECT_FLOAT_EQ(s.guide.segmentWidth, 695.9f);
+  EXPECT_EQ(s.guide.segmentTop, w.shpBar.top + 2);
   for (std::int16_t p = 1; p <= 3; ++p) {
     PaintProgressSegment(trainer, p);
   }
   const FilledRect& third = w.background.back();
   EXPECT_NEAR(third.left, 1395.8, 0.01);
   EXPECT_NEAR(third.right, 2091.7, 0.01);
-  EXPECT_EQ(third.top, s.segmentTop);
-  EXPECT_EQ(third.bottom, s.segmentTop + 120);
+  EXPECT_EQ(third.top, s.guide.segmentTop);
+  EXPECT_EQ(third.bottom, s.guide.segmentTop + 120);
   EXPECT_EQ(third.color, kCyan);
   EXPECT_NEAR(w.shpBar.left, 2091.7, 0.01);
   EXPECT_NEAR(w.shpBar.width, 4887.3, 0.01);
@@ -70,9 +70,9 @@ class ColourTellsTheErrorsOfThePosition : public ProgressBar,
 
 TEST_P(ColourTellsTheErrorsOfThePosition, Row) {
   const ColourCase& c = GetParam();
-  s.kanaInput = c.kana;
-  s.modeIndex = static_cast<std::uint8_t>(c.mode);
-  s.questionErrors = {0, static_cast<std::int16_t>(c.errors)};
+  s.choices.kanaInput = c.kana;
+  s.choices.modeIndex = static_cast<std::uint8_t>(c.mode);
+  s.run.questionErrors = {0, static_cast<std::int16_t>(c.errors)};
   PaintProgressSegment(trainer, 1);
   EXPECT_EQ(w.background.back().color, c.color);
 }
@@ -81,12 +81,12 @@ INSTANTIATE_TEST_SUITE_P(ProgressBar, ColourTellsTheErrorsOfThePosition,
                          ::testing::ValuesIn(kColourCases), RowName<ColourCase>);
 
 TEST_F(ProgressBar, KanaMode2HasFiftySegmentsWhateverItsListLength) {
-  s.kanaInput = true;
-  s.modeIndex = 2;
-  s.questionCount = 100;
+  s.choices.kanaInput = true;
+  s.choices.modeIndex = 2;
+  s.run.questionCount = 100;
   w.shpBar.width = 7035;
   SetSegmentGeometry(trainer);
-  EXPECT_FLOAT_EQ(s.segmentWidth, 7019.0f / 50);
+  EXPECT_FLOAT_EQ(s.guide.segmentWidth, 7019.0f / 50);
 }
 
 TEST_F(ProgressBar, RunPaintsFinishedPositionsAndTheNextRunWhitesThemOut) {

@@ -39,11 +39,11 @@ class QuestionList : public TrainerTest {
 
   void EndRun() {
     trainer.KeyDown(27);
-    trainer.KeyDown(s.kanaInput ? 54 : 69);
+    trainer.KeyDown(s.choices.kanaInput ? 54 : 69);
   }
 
   std::vector<int> Slots(int first, int last) const {
-    return {s.questionList.begin() + first, s.questionList.begin() + last + 1};
+    return {s.run.questionList.begin() + first, s.run.questionList.begin() + last + 1};
   }
 };
 
@@ -84,9 +84,9 @@ TEST_P(EveryModeDrawsItsCountFromItsRanges, Row) {
   const auto& [c, seed] = GetParam();
   FeedRandom(seed);
   Build(c.kana, c.mode);
-  ASSERT_EQ(s.questionCount, c.count);
-  ASSERT_EQ(s.questionList.size(), static_cast<std::size_t>(c.count) + 1);
-  EXPECT_EQ(s.questionList[0], 0);
+  ASSERT_EQ(s.run.questionCount, c.count);
+  ASSERT_EQ(s.run.questionList.size(), static_cast<std::size_t>(c.count) + 1);
+  EXPECT_EQ(s.run.questionList[0], 0);
   for (const SlotRange& r : c.ranges) {
     for (int row : Slots(r.firstSlot, r.lastSlot)) {
       EXPECT_GE(row, r.lowRow);
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(QuestionList, EveryModeDrawsItsCountFromItsRanges,
 TEST_F(QuestionList, KanaInOrderIsTheSyllabary) {
   Build(true, 0);
   for (int slot = 1; slot <= 63; ++slot) {
-    EXPECT_EQ(s.questionList[slot], slot);
+    EXPECT_EQ(s.run.questionList[slot], slot);
   }
   EXPECT_EQ(platform.randomizeCount, 1);
   EndRun();
@@ -128,7 +128,7 @@ TEST_F(QuestionList, KanaShiftWordsAlternateAndNeverHoldBothRowsOfAPair) {
     Build(true, 4);
     std::set<int> rows;
     for (int slot = 1; slot <= 40; ++slot) {
-      const int row = s.questionList[slot];
+      const int row = s.run.questionList[slot];
       EXPECT_EQ(row <= 100, slot % 2 == 1);
       rows.insert(row);
     }
@@ -149,7 +149,7 @@ TEST_F(QuestionList, MixedWordsHold27JapaneseAnd13EnglishWords) {
     int japanese = 0;
     int english = 0;
     for (int slot = 1; slot <= 40; ++slot) {
-      const bool isJapanese = s.questionList[slot] <= 200;
+      const bool isJapanese = s.run.questionList[slot] <= 200;
       // Once a kind has its quota, only the other kind follows.
       EXPECT_FALSE(isJapanese && japanese == 27);
       EXPECT_FALSE(!isJapanese && english == 13);
@@ -168,8 +168,8 @@ TEST_F(QuestionList, JapaneseOnlyDrawReplacesTheFirstDraw) {
   Script(199, 1, {1});
   FeedRandom(1);
   Build(false, 3);
-  EXPECT_EQ(s.questionList[13], 213);
-  EXPECT_EQ(s.questionList[14], 1);
+  EXPECT_EQ(s.run.questionList[13], 213);
+  EXPECT_EQ(s.run.questionList[14], 1);
 }
 
 TEST_F(QuestionList, DrawsRoundHalvesToEvenAndRedrawUsedRows) {

@@ -38,10 +38,10 @@ TEST_F(Quit, ClosingTheWindowWritesTheFile) {
 
 TEST_F(Quit, NameAndScoresAreWrittenInShiftJis) {
   StartProgram();
-  s.registeredName = u"山田 花子, 3年";
-  s.kanaInput = true;
-  s.modeIndex = 3;
-  s.spellingSwitches = {true, false, false, true, false};
+  s.choices.registeredName = u"山田 花子, 3年";
+  s.choices.kanaInput = true;
+  s.choices.modeIndex = 3;
+  s.choices.spellingSwitches = {true, false, false, true, false};
   trainer.shared.BestScores[5][0] = 37;
   trainer.shared.BestScores[0][1] = -4;
   trainer.Unload();

@@ -164,13 +164,13 @@ TEST_F(SwitchDuringARun, TheTextChangesFromTheNextKeystrokeOn) {
   trainer.KeyDown(83);  // start
   trainer.KeyDown('J');
   trainer.MenuClick(MenuId::ssmHenko1);  // ji becomes zi, in the middle of the question
-  EXPECT_EQ(s.material[s.questionList[1]].romaji, u"zizi.");
+  EXPECT_EQ(s.material[s.run.questionList[1]].romaji, u"zizi.");
   trainer.KeyDown('I');  // already on display when the switch was flipped
   trainer.KeyDown('Z');  // read from the rewritten text
   trainer.KeyDown('I');
-  EXPECT_EQ(s.touchCount, 4);
-  EXPECT_EQ(s.errorCount, 0);
-  EXPECT_EQ(s.charPos, 5);  // the position reached is unchanged by the switch
+  EXPECT_EQ(s.run.touchCount, 4);
+  EXPECT_EQ(s.run.errorCount, 0);
+  EXPECT_EQ(s.run.charPos, 5);  // the position reached is unchanged by the switch
 }
 
 }  // namespace

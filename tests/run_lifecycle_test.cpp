@@ -25,7 +25,7 @@ class RunLifecycle : public TrainerTest {
   }
 
   void TypeUntilTheEndKey() {
-    while (s.judging) {
+    while (s.run.phase == RunPhase::Running) {
       TypeExpected();
     }
   }
@@ -52,9 +52,9 @@ class RunLifecycle : public TrainerTest {
 
   void ExpectState(const StateRow& e) {
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(s.startArmed, e.startArmed);
-    EXPECT_EQ(s.judging, e.judging);
-    EXPECT_EQ(s.endArmed, e.endArmed);
+    EXPECT_EQ((s.run.phase == RunPhase::Prepared), e.startArmed);
+    EXPECT_EQ((s.run.phase == RunPhase::Running), e.judging);
+    EXPECT_EQ((s.run.phase == RunPhase::AwaitingEndKey), e.endArmed);
     EXPECT_EQ(w.Timer1.enabled, e.timer);
     EXPECT_EQ(w.frMode.visible, e.frMode);
     EXPECT_EQ(w.smSuspend.enabled, e.suspend);
@@ -85,29 +85,29 @@ TEST_F(RunLifecycle, KanaRunWalksThroughEveryStateWithItsTexts) {
   EXPECT_EQ(w.lblStatus.alignment, Alignment::Right);
   EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
   EXPECT_EQ(w.lblMessage.foreColor, Color::ButtonText());
-  EXPECT_EQ(s.expectedRow, 26);
+  EXPECT_EQ(s.run.expectedRow, 26);
   EXPECT_EQ(w.lK[1].backColor, colors::kBlue);
 
   platform.tick = 1000;
   trainer.KeyDown(70);
   ExpectState(kRunning);
   EXPECT_EQ(platform.randomizeCount, 1);
-  EXPECT_EQ(s.startTick, 1000);
+  EXPECT_EQ(s.run.startTick, 1000);
   EXPECT_EQ(w.lblDisp.caption, u"あ");
   EXPECT_EQ(w.lblDisp.foreColor, colors::kBlack);
 
   platform.tick = 32500;
   TypeUntilTheEndKey();
   ExpectState(kAwaitingEnd);
-  EXPECT_EQ(s.touchCount, 63);
+  EXPECT_EQ(s.run.touchCount, 63);
   EXPECT_EQ(w.lblDisp.caption, u"「お」を押すと終わります。");
   EXPECT_EQ(w.lblDisp.foreColor, kPromptGrey);
   EXPECT_EQ(w.lblStatus.caption, u"今の記録： 2タッチ／秒　エラー0回");
   EXPECT_EQ(w.lblStatus.alignment, Alignment::Right);
   EXPECT_EQ(w.lblMessage.caption, u"おつかれさまでした。");
-  EXPECT_EQ(s.expectedRow, 5);
+  EXPECT_EQ(s.run.expectedRow, 5);
   EXPECT_EQ(w.rK[3].backColor, colors::kBlue);
-  EXPECT_FALSE(s.stopped);
+  EXPECT_NE(s.run.figures->ending, RunEnding::Stopped);
 
   w.focusRequest = FocusTarget::None;
   trainer.KeyDown(54);
@@ -134,7 +134,7 @@ TEST_F(RunLifecycle, KanaRunWalksThroughEveryStateWithItsTexts) {
 TEST_F(RunLifecycle, RomajiRunUsesItsOwnStartAndEndKeys) {
   ArmRomajiTestMode();
   EXPECT_EQ(w.lblDisp.caption, u"sキーを押すと始まります。");
-  EXPECT_EQ(s.expectedRow, 20);
+  EXPECT_EQ(s.run.expectedRow, 20);
   trainer.KeyDown(70);
   ExpectState(kArmed);
   trainer.KeyDown(83);
@@ -142,9 +142,9 @@ TEST_F(RunLifecycle, RomajiRunUsesItsOwnStartAndEndKeys) {
 
   trainer.KeyDown(27);
   ExpectState(kAwaitingEnd);
-  EXPECT_TRUE(s.stopped);
+  EXPECT_EQ(s.run.figures->ending, RunEnding::Stopped);
   EXPECT_EQ(w.lblDisp.caption, u"eキーを押すと終わります。");
-  EXPECT_EQ(s.expectedRow, 2);
+  EXPECT_EQ(s.run.expectedRow, 2);
   trainer.KeyDown(54);
   ExpectState(kAwaitingEnd);
   trainer.KeyDown(69);
@@ -157,7 +157,7 @@ TEST_F(RunLifecycle, ArmedStateWaitsOnlyForTheStartKeyEvenWithShiftHeld) {
     trainer.KeyDown(key);
   }
   ExpectState(kArmed);
-  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_EQ(s.run.errorCount, 0);
   EXPECT_FALSE(s.keyActivity);
   EXPECT_EQ(w.lblDisp.caption, u"「は」を押すと始まります。");
 
@@ -174,7 +174,7 @@ TEST_F(RunLifecycle, AwaitingTheEndKeyIgnoresEveryOtherKey) {
     trainer.KeyDown(key);
   }
   ExpectState(kAwaitingEnd);
-  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_EQ(s.run.errorCount, 0);
   EXPECT_EQ(w.lblStatus.caption, record);
   trainer.KeyDown(54);
   ExpectState(kResults);
@@ -186,7 +186,7 @@ TEST_F(RunLifecycle, StopEndsOnlyARunInProgress) {
   Arm(true, 0);
   trainer.MenuClick(MenuId::smSuspend);
   ExpectState(kArmed);
-  EXPECT_FALSE(s.stopped);
+  EXPECT_NE(s.run.figures->ending, RunEnding::Stopped);
 
   platform.tick = 4000;
   trainer.KeyDown(70);
@@ -194,7 +194,7 @@ TEST_F(RunLifecycle, StopEndsOnlyARunInProgress) {
   TypeExpected();
   trainer.MenuClick(MenuId::smSuspend);
   ExpectState(kAwaitingEnd);
-  EXPECT_TRUE(s.stopped);
+  EXPECT_EQ(s.run.figures->ending, RunEnding::Stopped);
   const std::u16string record = w.lblStatus.caption;
   EXPECT_EQ(record, u"今の記録： .5タッチ／秒　エラー0回");
 
@@ -202,7 +202,7 @@ TEST_F(RunLifecycle, StopEndsOnlyARunInProgress) {
   trainer.MenuClick(MenuId::smSuspend);
   ExpectState(kAwaitingEnd);
   EXPECT_EQ(w.lblStatus.caption, record);
-  EXPECT_EQ(s.elapsedSeconds, 2.0);
+  EXPECT_EQ(s.run.figures->seconds, 2.0);
 }
 
 TEST_F(RunLifecycle, DisplayMenuIsReachableAgainOnlyOnceTheNextRunIsArmed) {
@@ -316,7 +316,7 @@ TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
   trainer.Timer1Tick();
 
   ExpectState(kResults);
-  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(s.run.figures->score, 0);
   EXPECT_EQ(w.lblDisp.caption, u"タイムアウト...　Enterで再開");
   EXPECT_EQ(w.lblDisp.foreColor, kPromptGrey);
   EXPECT_EQ(w.lblStatus.caption, s.defaultStatus);
@@ -327,8 +327,7 @@ TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
   EXPECT_FALSE(trainer.window.adviceDialog);
   EXPECT_EQ(trainer.shared.previousSpeed, previousSpeed);
   EXPECT_EQ(trainer.shared.previousErrorRate, previousErrorRate);
-  EXPECT_FALSE(trainer.shared.skipAdvice);
-  EXPECT_FALSE(s.stopped);
+  EXPECT_EQ(s.run.figures->ending, RunEnding::TimedOut);
   EXPECT_EQ(w.window.caption, title);
   EXPECT_TRUE(w.window.enabled);
 }

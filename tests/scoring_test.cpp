@@ -39,7 +39,7 @@ class Scoring : public ::testing::Test {
   // A test-mode run whose every question is the first keysPerQuestion keys of あいうえおか
   // (kana input) or abcdef (romaji input), from tick 0 to the given time.
   void Play(const ScoredRun& run) {
-    if (s.kanaInput != run.kana) {
+    if (s.choices.kanaInput != run.kana) {
       trainer.MenuClick(MenuId::smRK);
     }
     const auto n = static_cast<std::size_t>(run.keysPerQuestion);
@@ -56,12 +56,12 @@ class Scoring : public ::testing::Test {
     platform.tick = 0;
     trainer.KeyDown(run.kana ? 70 : 83);
     int errors = run.errors;
-    while (s.judging) {
-      if (s.charPos == 1 && errors > 0 && !s.keyErrorCounted) {
+    while (s.run.phase == RunPhase::Running) {
+      if (s.run.charPos == 1 && errors > 0 && !s.run.errorCountedHere) {
         trainer.KeyDown(kF1);
         --errors;
       }
-      if (s.questionNo == 20 && s.expectedRow == 0) {
+      if (s.run.questionNo == 20 && s.run.expectedRow == 0) {
         platform.tick = run.milliseconds;
         if (run.stoppedByEsc) {
           trainer.KeyDown(27);
@@ -73,7 +73,7 @@ class Scoring : public ::testing::Test {
           return;
         }
       }
-      trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
+      trainer.KeyDown(KeyTable()[s.run.expectedRow].keyCode);
     }
     if (run.pressEndKey) {
       trainer.KeyDown(run.kana ? 54 : 69);
@@ -88,11 +88,11 @@ class Scoring : public ::testing::Test {
     for (int i = 0; i < 2000; ++i) {
       platform.randoms.push_back(uniform(engine));
     }
-    trainer.OptModeKeyDown(s.modeIndex, 13);
-    trainer.KeyDown(s.kanaInput ? 70 : 83);
+    trainer.OptModeKeyDown(s.choices.modeIndex, 13);
+    trainer.KeyDown(s.choices.kanaInput ? 70 : 83);
     trainer.KeyDown(kF1);
     trainer.KeyDown(27);
-    trainer.KeyDown(s.kanaInput ? 54 : 69);
+    trainer.KeyDown(s.choices.kanaInput ? 54 : 69);
   }
 
   // The message group (0, 5, … 25) of the advice dialog the last scoring opened, closed again
@@ -147,11 +147,11 @@ TEST_F(Scoring, WorkedExample) {
         .errors = 3,
         .milliseconds = 60000,
         .pressEndKey = false});
-  EXPECT_EQ(s.touchCount, 120);
-  EXPECT_EQ(s.penalisedSeconds, 66.0);
+  EXPECT_EQ(s.run.touchCount, 120);
+  EXPECT_EQ(s.run.figures->penalisedSeconds, 66.0);
   EXPECT_EQ(w.lblStatus.caption, u"今の記録： 2タッチ／秒　エラー3回");
   trainer.KeyDown(54);
-  EXPECT_EQ(s.score, 29);
+  EXPECT_EQ(s.run.figures->score, 29);
   EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 29");
 }
 
@@ -179,15 +179,15 @@ class ScoreByInputMethodAndStop : public Scoring,
 TEST_P(ScoreByInputMethodAndStop, Row) {
   const ScoreCase& c = GetParam();
   Play(c.run);
-  EXPECT_EQ(s.touchCount, 100);
-  EXPECT_EQ(s.score, c.score);
+  EXPECT_EQ(s.run.touchCount, 100);
+  EXPECT_EQ(s.run.figures->score, c.score);
   EXPECT_EQ(w.lblDisp.caption, u"今のスコア: " + ToU16(c.score));
   EXPECT_EQ(trainer.shared.BestScores[5][c.run.kana ? 1 : 0], c.setsBest ? c.score : 0);
   EXPECT_EQ(s.sessionBestScore, c.setsBest ? c.score : 0);
   EXPECT_EQ(w.lblDisp.foreColor, c.setsBest ? colors::kRed : Color::Rgb(0x000080));
   EXPECT_EQ(w.lblMessage.caption,
             c.setsBest ? u"最高記録：" + ToU16(c.score) : u"おつかれさまでした。");
-  EXPECT_FALSE(s.stopped);
+  EXPECT_EQ(s.run.figures->ending, c.run.stoppedByEsc ? RunEnding::Stopped : RunEnding::Completed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scoring, ScoreByInputMethodAndStop, ::testing::ValuesIn(kScoreCases),
@@ -198,12 +198,12 @@ TEST_F(Scoring, OnlyAStrictlyHigherScoreIsANewBest) {
   s.sessionBestScore = 20;
   trainer.shared.previousSpeed = 1;  // so that the dialog opens and shows what it reads
   Play({});
-  ASSERT_EQ(s.score, 20);
+  ASSERT_EQ(s.run.figures->score, 20);
   EXPECT_EQ(TakeAdviceGroup(), 0);  // faster, and no new best
   EXPECT_EQ(trainer.shared.BestScores[5][0], 20);
 
   Play({.milliseconds = 40000});
-  ASSERT_EQ(s.score, 25);
+  ASSERT_EQ(s.run.figures->score, 25);
   EXPECT_EQ(TakeAdviceGroup(), 20);  // the new best wins
   EXPECT_FALSE(trainer.shared.newBestFlag);
   EXPECT_EQ(trainer.shared.BestScores[5][0], 25);
@@ -234,7 +234,7 @@ TEST_F(Scoring, AdviceComparesWithTheLastRunScoredWithoutATimeout) {
 
   // Timed out: no advice, and the values of the run before stay for the next comparison.
   Play({.milliseconds = 30000, .timedOut = true});
-  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(s.run.figures->score, 0);
   EXPECT_EQ(TakeAdviceGroup(), -1);
   EXPECT_EQ(trainer.shared.previousSpeed, 2.5f);
   EXPECT_EQ(trainer.shared.previousErrorRate, 0.05f);
@@ -248,7 +248,7 @@ TEST_F(Scoring, AdviceComparesWithTheLastRunScoredWithoutATimeout) {
   // Without a single correct key: no advice, the error rate is kept, and with a speed of 0
   // the next run has nothing to be compared with.
   StopAtOnce();
-  EXPECT_EQ(s.errorCount, 1);
+  EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(TakeAdviceGroup(), -1);
   EXPECT_EQ(trainer.shared.currentErrorRate, 0.0f);
   EXPECT_EQ(trainer.shared.previousSpeed, 0.0f);
@@ -258,9 +258,9 @@ TEST_F(Scoring, AdviceComparesWithTheLastRunScoredWithoutATimeout) {
 
 TEST_F(Scoring, RunWithoutMeasurableTimeScoresZero) {
   Play({.errors = 2, .milliseconds = 0});
-  EXPECT_EQ(s.touchRate, 0.0f);
-  EXPECT_EQ(s.penalisedRate, 0.0f);
-  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(s.run.figures->touchRate, 0.0f);
+  EXPECT_EQ(s.run.figures->penalisedRate, 0.0f);
+  EXPECT_EQ(s.run.figures->score, 0);
   EXPECT_EQ(trainer.shared.BestScores[5][0], 0);
 }
 

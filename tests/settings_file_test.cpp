@@ -20,10 +20,10 @@ const std::string kSaved = TestData("settings/saved.par");
 
 TEST_F(Settings, NoFileMeansDefaults) {
   StartProgram();
-  EXPECT_EQ(s.modeIndex, 5);
-  EXPECT_FALSE(s.windowEnlarged || s.keyDisplayEnlarged || s.kanaInput);
-  EXPECT_EQ(s.spellingSwitches, (std::array<bool, 5>{}));
-  EXPECT_TRUE(s.registeredName.empty());
+  EXPECT_EQ(s.choices.modeIndex, 5);
+  EXPECT_FALSE(s.choices.windowEnlarged || s.choices.keyDisplayEnlarged || s.choices.kanaInput);
+  EXPECT_EQ(s.choices.spellingSwitches, (std::array<bool, 5>{}));
+  EXPECT_TRUE(s.choices.registeredName.empty());
   for (const auto& mode : trainer.shared.BestScores)
     EXPECT_EQ(mode, (std::array<int, 2>{}));
 }
@@ -31,16 +31,16 @@ TEST_F(Settings, NoFileMeansDefaults) {
 TEST_F(Settings, WhatIsSavedComesBack) {
   platform.file = kSaved;
   StartProgram();
-  EXPECT_EQ(s.modeIndex, 3);
+  EXPECT_EQ(s.choices.modeIndex, 3);
   EXPECT_TRUE(w.optMode[3].selected && w.smMode[3].checked && !w.smMode[5].checked);
-  EXPECT_TRUE(s.windowEnlarged);
+  EXPECT_TRUE(s.choices.windowEnlarged);
   EXPECT_EQ(w.window.width, 14250);
   EXPECT_EQ(w.lblDisp.height, 1160);
-  EXPECT_FALSE(s.keyDisplayEnlarged);
+  EXPECT_FALSE(s.choices.keyDisplayEnlarged);
   EXPECT_EQ(w.rK[0].width, 495);
-  EXPECT_TRUE(s.kanaInput);
-  EXPECT_EQ(s.spellingSwitches, (std::array<bool, 5>{true, false, false, true, false}));
-  EXPECT_EQ(s.registeredName, u"山田 花子, 3年");
+  EXPECT_TRUE(s.choices.kanaInput);
+  EXPECT_EQ(s.choices.spellingSwitches, (std::array<bool, 5>{true, false, false, true, false}));
+  EXPECT_EQ(s.choices.registeredName, u"山田 花子, 3年");
   EXPECT_EQ(w.window.caption, u"山田 花子, 3年 Pelna");
   EXPECT_EQ(trainer.shared.BestScores[5][0], 37);
   EXPECT_EQ(trainer.shared.BestScores[5][1], -12);
@@ -79,12 +79,12 @@ TEST_F(Settings, APartialFileGivesWhatWasRead) {
     p.file = TestData(std::string("settings/") + c.file);
     Trainer t(p);
     t.Load();
-    EXPECT_EQ(t.state.modeIndex, c.mode) << c.name;
+    EXPECT_EQ(t.state.choices.modeIndex, c.mode) << c.name;
     EXPECT_TRUE(t.window.smMode[c.mode].checked) << c.name;
-    EXPECT_EQ(t.state.windowEnlarged, c.window) << c.name;
-    EXPECT_EQ(t.state.kanaInput, c.kana) << c.name;
-    EXPECT_EQ(t.state.spellingSwitches[0], c.switch0) << c.name;
-    EXPECT_EQ(t.state.spellingSwitches[1], c.switch1) << c.name;
+    EXPECT_EQ(t.state.choices.windowEnlarged, c.window) << c.name;
+    EXPECT_EQ(t.state.choices.kanaInput, c.kana) << c.name;
+    EXPECT_EQ(t.state.choices.spellingSwitches[0], c.switch0) << c.name;
+    EXPECT_EQ(t.state.choices.spellingSwitches[1], c.switch1) << c.name;
     for (int mode = 0; mode < 3; ++mode) {
       EXPECT_EQ(t.shared.BestScores[mode][0], c.romajiScores[mode]) << c.name << mode;
     }
@@ -94,17 +94,17 @@ TEST_F(Settings, APartialFileGivesWhatWasRead) {
 TEST_F(Settings, ABadSizeItemStopsWithTheWindowConsistent) {
   platform.file = TestData("settings/bad_size_item.par");  // line 3, the key display
   StartProgram();
-  EXPECT_TRUE(s.windowEnlarged);
+  EXPECT_TRUE(s.choices.windowEnlarged);
   EXPECT_EQ(w.lblDisp.height, 1160);
-  EXPECT_FALSE(s.keyDisplayEnlarged);
-  EXPECT_FALSE(s.kanaInput);  // nothing after the bad item is applied
-  EXPECT_TRUE(s.registeredName.empty());
+  EXPECT_FALSE(s.choices.keyDisplayEnlarged);
+  EXPECT_FALSE(s.choices.kanaInput);  // nothing after the bad item is applied
+  EXPECT_TRUE(s.choices.registeredName.empty());
 }
 
 TEST_F(Settings, ANameWithAQuoteIsNotTakenOver) {
   platform.file = TestData("settings/name_with_a_quote.par");
   StartProgram();
-  EXPECT_TRUE(s.registeredName.empty());
+  EXPECT_TRUE(s.choices.registeredName.empty());
   trainer.Unload();
   EXPECT_NE(platform.file->find("\r\n\"\"\r\n"), std::string::npos);
 }
@@ -146,8 +146,8 @@ TEST(SettingsReader, SurvivesAnyBytes) {
     p.file = bytes;
     Trainer t(p);
     t.Load();
-    EXPECT_EQ(t.state.registeredName.find(u'"'), std::u16string::npos);
-    EXPECT_LE(t.state.modeIndex, 5);
+    EXPECT_EQ(t.state.choices.registeredName.find(u'"'), std::u16string::npos);
+    EXPECT_LE(t.state.choices.modeIndex, 5);
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "data/key_table.h"
 #include "data/material.h"
+#include "engine/run_phases.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
 
@@ -173,11 +174,12 @@ bool Inside(const Box& inner, const Box& outer) {
 // enlarging the window does, which cuts the empty lower 16 twips off the message line. Labels
 // are checked where the layout is meant to fit.
 Box FittingWindow(const TrainerState& s) {
-  const double width = s.windowEnlarged ? 14250 : (s.keyDisplayEnlarged ? 10800 : 7125);
+  const double width =
+      s.choices.windowEnlarged ? 14250 : (s.choices.keyDisplayEnlarged ? 10800 : 7125);
   double height = 4500;
-  if (s.keyDisplayEnlarged) {
-    height = s.windowEnlarged ? 7735 : 6735;
-  } else if (s.windowEnlarged) {
+  if (s.choices.keyDisplayEnlarged) {
+    height = s.choices.windowEnlarged ? 7735 : 6735;
+  } else if (s.choices.windowEnlarged) {
     height = 4625;
   }
   return {0, 0, width, height};
@@ -268,10 +270,10 @@ Event Walk::ChooseInMainWindow() {
         ++selected;
       }
       e = {.kind = Kind::OptModeKeyDown, .value = selected, .key = kEnter};
-    } else if (s.judging && s.shiftHeld != s.shiftExpected) {
-      e = {.kind = s.shiftExpected ? Kind::KeyDown : Kind::KeyUp, .value = kShift};
+    } else if (s.run.phase == RunPhase::Running && s.shiftHeld != s.run.shiftExpected) {
+      e = {.kind = s.run.shiftExpected ? Kind::KeyDown : Kind::KeyUp, .value = kShift};
     } else {
-      e = {.kind = Kind::KeyDown, .value = KeyTable()[s.expectedRow].keyCode};
+      e = {.kind = Kind::KeyDown, .value = KeyTable()[s.run.expectedRow].keyCode};
     }
   } else if ((pick -= st.tableKey) < 0) {
     e = {.kind = Kind::KeyDown, .value = KeyTable()[Uniform(kKeyRowCount)].keyCode};
@@ -372,10 +374,10 @@ Event Walk::Next() {
 void Walk::Deliver(const Event& e) {
   Trainer& t = *trainer_;
   const TrainerState& s = t.state;
-  const bool armed = s.startArmed;
-  const bool judging = s.judging;
-  const bool endArmed = s.endArmed;
-  const int errors = s.errorCount;
+  const bool armed = s.run.phase == RunPhase::Prepared;
+  const bool judging = s.run.phase == RunPhase::Running;
+  const bool endArmed = s.run.phase == RunPhase::AwaitingEndKey;
+  const int errors = s.run.errorCount;
   const bool advice = t.window.adviceDialog.has_value();
   background_ = t.window.background;
   switch (e.kind) {
@@ -432,10 +434,10 @@ void Walk::Deliver(const Event& e) {
   if (e.kind == Kind::CloseBox) {
     return;
   }
-  runsStarted += armed && s.judging;
-  runsScored += endArmed && !s.endArmed;
-  errorLimits += errors < kErrorLimit && s.errorCount == kErrorLimit;
-  timeouts += judging && e.kind == Kind::Timer1Tick && !s.judging;
+  runsStarted += armed && s.run.phase == RunPhase::Running;
+  runsScored += endArmed && s.run.phase != RunPhase::AwaitingEndKey;
+  errorLimits += errors < kErrorLimit && s.run.errorCount == kErrorLimit;
+  timeouts += judging && e.kind == Kind::Timer1Tick && s.run.phase != RunPhase::Running;
   adviceDialogs += !advice && t.window.adviceDialog.has_value();
 }
 
@@ -445,71 +447,69 @@ std::string Walk::Violation() {
   const double width = w.window.width;
   const double height = w.window.height;
 
-  // No run, armed for the start key, judging keys, or armed for the end key: one at a time,
-  // and the mode panel is there exactly when no run is on.
-  const int runStates = int{s.startArmed} + int{s.judging} + int{s.endArmed};
-  if (runStates > 1) {
-    return "more than one run state: startArmed " + std::to_string(s.startArmed) + ", judging " +
-           std::to_string(s.judging) + ", endArmed " + std::to_string(s.endArmed);
+  // The window shows what the phase table says of the run's phase.
+  const PhaseRules& rules = RulesOf(s.run.phase);
+  if (w.frMode.visible != rules.modePanel || w.Timer1.enabled != rules.inactivityTimer ||
+      w.smSuspend.enabled != rules.stopCommand || w.mMode.enabled != rules.modeCommands ||
+      w.smStart.enabled != rules.modeCommands || w.mWinSize.enabled != rules.displayMenu) {
+    return "the window does not show the row of phase " +
+           std::to_string(static_cast<int>(s.run.phase)) + ": mode panel " +
+           std::to_string(w.frMode.visible) + ", timer " + std::to_string(w.Timer1.enabled) +
+           ", stop " + std::to_string(w.smSuspend.enabled) + ", modes " +
+           std::to_string(w.mMode.enabled) + ", display menu " + std::to_string(w.mWinSize.enabled);
   }
-  if (w.frMode.visible != (runStates == 0)) {
-    return "the mode panel is " + std::string(w.frMode.visible ? "shown" : "hidden") +
-           " with run states " + std::to_string(runStates);
+  if (s.run.errorCount < 0 || s.run.errorCount > kErrorLimit) {
+    return "errorCount " + std::to_string(s.run.errorCount);
   }
-  if (w.Timer1.enabled != s.judging) {
-    return "the inactivity timer is " + std::string(w.Timer1.enabled ? "on" : "off") +
-           " while judging is " + std::to_string(s.judging);
-  }
-  if (s.errorCount < 0 || s.errorCount > kErrorLimit) {
-    return "errorCount " + std::to_string(s.errorCount);
-  }
-  if (s.modeIndex > 5) {
-    return "modeIndex " + std::to_string(s.modeIndex);
+  if (s.choices.modeIndex > 5) {
+    return "modeIndex " + std::to_string(s.choices.modeIndex);
   }
   for (int i = 0; i < 6; ++i) {
-    if (w.optMode[i].selected != (i == s.modeIndex) || w.smMode[i].checked != (i == s.modeIndex)) {
+    if (w.optMode[i].selected != (i == s.choices.modeIndex) ||
+        w.smMode[i].checked != (i == s.choices.modeIndex)) {
       return "mode " + std::to_string(i) + " is shown chosen wrongly; modeIndex " +
-             std::to_string(s.modeIndex);
+             std::to_string(s.choices.modeIndex);
     }
   }
-  if (s.expectedRow < 0 || s.expectedRow >= kKeyRowCount) {
-    return "expectedRow " + std::to_string(s.expectedRow);
+  if (s.run.expectedRow < 0 || s.run.expectedRow >= kKeyRowCount) {
+    return "expectedRow " + std::to_string(s.run.expectedRow);
   }
 
-  if (s.judging) {
-    const int count = s.questionCount;
-    if (count < 1 || static_cast<int>(s.questionList.size()) != count + 1 ||
-        static_cast<int>(s.questionErrors.size()) != count + 1) {
+  if (s.run.phase == RunPhase::Running) {
+    const int count = s.run.questionCount;
+    if (count < 1 || static_cast<int>(s.run.questionList.size()) != count + 1 ||
+        static_cast<int>(s.run.questionErrors.size()) != count + 1) {
       return "questionCount " + std::to_string(count) + " with lists of " +
-             std::to_string(s.questionList.size()) + " and " +
-             std::to_string(s.questionErrors.size());
+             std::to_string(s.run.questionList.size()) + " and " +
+             std::to_string(s.run.questionErrors.size());
     }
     // Kana modes 0..2 ask key table rows, the others material rows.
-    const bool singleCharacter = s.kanaInput && s.modeIndex < 3;
+    const bool singleCharacter = s.choices.kanaInput && s.choices.modeIndex < 3;
     const int lastRow = singleCharacter ? 63 : kMaterialRowCount;
     for (int q = 1; q <= count; ++q) {
-      if (s.questionList[q] < 1 || s.questionList[q] > lastRow) {
-        return "questionList(" + std::to_string(q) + ") = " + std::to_string(s.questionList[q]);
+      if (s.run.questionList[q] < 1 || s.run.questionList[q] > lastRow) {
+        return "questionList(" + std::to_string(q) + ") = " + std::to_string(s.run.questionList[q]);
       }
     }
     if (singleCharacter) {
-      const int last = s.modeIndex == 2 ? kKanaMode2Positions : count;
-      if (s.charPos < 1 || s.charPos > last) {
-        return "charPos " + std::to_string(s.charPos) + " of " + std::to_string(last);
+      const int last = s.choices.modeIndex == 2 ? kKanaMode2Positions : count;
+      if (s.run.charPos < 1 || s.run.charPos > last) {
+        return "charPos " + std::to_string(s.run.charPos) + " of " + std::to_string(last);
       }
     } else {
-      if (s.questionNo < 1 || s.questionNo > count) {
-        return "questionNo " + std::to_string(s.questionNo) + " of " + std::to_string(count);
+      if (s.run.questionNo < 1 || s.run.questionNo > count) {
+        return "questionNo " + std::to_string(s.run.questionNo) + " of " + std::to_string(count);
       }
-      const MaterialRow& question = s.material[s.questionList[s.questionNo]];
+      const MaterialRow& question = s.material[s.run.questionList[s.run.questionNo]];
       // A question typed in any spelling is as long as the spelling the learner follows.
       const std::u16string& typed =
-          s.kanaInput ? question.reading : (s.spellingActive ? s.spelledLine : question.romaji);
+          s.choices.kanaInput ? question.reading
+                              : (s.run.spelled.has_value() ? s.run.spelled->line : question.romaji);
       const std::size_t length = typed.size();
-      if (s.readingLen != static_cast<int>(length) || s.charPos < 1 ||
-          s.charPos > s.readingLen + 1) {
-        return "charPos " + std::to_string(s.charPos) + " in a reading of " +
-               std::to_string(s.readingLen) + " (really " + std::to_string(length) + ")";
+      if (s.run.readingLen != static_cast<int>(length) || s.run.charPos < 1 ||
+          s.run.charPos > s.run.readingLen + 1) {
+        return "charPos " + std::to_string(s.run.charPos) + " in a reading of " +
+               std::to_string(s.run.readingLen) + " (really " + std::to_string(length) + ")";
       }
     }
     // The guide always shows the key to strike: lit, or marked red after a wrong one.
@@ -523,7 +523,7 @@ std::string Walk::Violation() {
     anyShown(w.lK);
     anyShown(w.rK);
     if (!shown) {
-      return "no key of the guide is lit for row " + std::to_string(s.expectedRow);
+      return "no key of the guide is lit for row " + std::to_string(s.run.expectedRow);
     }
   }
 

@@ -11,7 +11,7 @@ using StartUp = TrainerTest;
 TEST_F(StartUp, LeavesTheWindowIdle) {
   StartProgram();
   EXPECT_FALSE(trainer.Ended());
-  EXPECT_EQ(s.modeIndex, 5);
+  EXPECT_EQ(s.choices.modeIndex, 5);
   EXPECT_EQ(w.window.caption, u"Pelmo");
   EXPECT_EQ(w.lblDisp.caption, u"ローマ字Pelvo");
   EXPECT_EQ(w.lblDisp.foreColor, colors::kGrey);
@@ -28,7 +28,8 @@ TEST_F(StartUp, LeavesTheWindowIdle) {
   EXPECT_TRUE(w.smHenko.enabled);
   EXPECT_FALSE(w.Timer1.enabled);
   EXPECT_EQ(w.Timer1.intervalMs, 60000);
-  EXPECT_FALSE(s.startArmed || s.judging || s.endArmed || s.kanaInput);
+  EXPECT_EQ(s.run.phase, RunPhase::Idle);
+  EXPECT_FALSE(s.choices.kanaInput);
   EXPECT_EQ(s.sessionBestScore, 0);
   EXPECT_FALSE(trainer.shared.fingerOnly);
   EXPECT_TRUE(w.background.empty());
@@ -72,9 +73,9 @@ TEST_F(StartUp, RefusesASecondInstanceWithoutTouchingTheFile) {
 
 TEST_F(StartUp, MeasuresTheWindowBeforeAnySizeOperation) {
   StartProgram();
-  EXPECT_EQ(s.textBandHeight, 835.0f);
-  EXPECT_EQ(s.baseWidth, 7125.0f);
-  EXPECT_EQ(s.baseHeight, 3690.0f);
+  EXPECT_EQ(s.geometry.textBandHeight, 835.0f);
+  EXPECT_EQ(s.geometry.baseWidth, 7125.0f);
+  EXPECT_EQ(s.geometry.baseHeight, 3690.0f);
 }
 
 TEST_F(StartUp, DisablesSizeCommandsTheScreenCannotTake) {

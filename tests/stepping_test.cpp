@@ -62,7 +62,7 @@ TEST_F(Stepping, KanaInOrderShowsEveryKanaAndSmallKanaAsSuch) {
   Arm(true, 0);
   trainer.KeyDown(70);
   std::vector<std::u16string> shown;
-  while (s.judging) {
+  while (s.run.phase == RunPhase::Running) {
     shown.push_back(w.lblDisp.caption);
     EXPECT_EQ(w.lblStatus.caption, u"");
     TypeExpected();
@@ -73,7 +73,7 @@ TEST_F(Stepping, KanaInOrderShowsEveryKanaAndSmallKanaAsSuch) {
   EXPECT_EQ(shown[54], u"小さい「ょ」");
   EXPECT_EQ(shown[55], u"、");
   EXPECT_EQ(shown[62], u"・");
-  EXPECT_TRUE(s.endArmed);
+  EXPECT_EQ(s.run.phase, RunPhase::AwaitingEndKey);
   EXPECT_EQ(Segments(), 63u);
 }
 
@@ -107,12 +107,12 @@ class KanaMode2SkipsHalfOfTheOtherFingersKeys : public Stepping,
 TEST_P(KanaMode2SkipsHalfOfTheOtherFingersKeys, Row) {
   const ThinningCase& c = GetParam();
   StartKanaMode2(c.row, {c.r});
-  EXPECT_EQ(s.charPos, c.skipped ? 2 : 1);
+  EXPECT_EQ(s.run.charPos, c.skipped ? 2 : 1);
   EXPECT_EQ(Segments(), c.skipped ? 1u : 0u);
   if (c.skipped) {
     EXPECT_EQ(w.background.back().color, Color::Rgb(0xC0FFFF));
   }
-  EXPECT_EQ(s.expectedRow, c.row);
+  EXPECT_EQ(s.run.expectedRow, c.row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stepping, KanaMode2SkipsHalfOfTheOtherFingersKeys,
@@ -121,13 +121,13 @@ INSTANTIATE_TEST_SUITE_P(Stepping, KanaMode2SkipsHalfOfTheOtherFingersKeys,
 TEST_F(Stepping, KanaMode2EndsAfterFiftyPositions) {
   StartKanaMode2(26, std::vector<float>(50, 0.0f));
   int shown = 0;
-  while (s.judging) {
+  while (s.run.phase == RunPhase::Running) {
     ++shown;
     TypeExpected();
   }
   EXPECT_EQ(shown, 50);
-  EXPECT_EQ(s.questionCount, 100);
-  EXPECT_TRUE(s.endArmed);
+  EXPECT_EQ(s.run.questionCount, 100);
+  EXPECT_EQ(s.run.phase, RunPhase::AwaitingEndKey);
   EXPECT_EQ(Segments(), 50u);
 }
 
@@ -148,8 +148,8 @@ TEST_F(Stepping, WordShowsItsReadingShrinkingAndThenAsksForEnter) {
   EXPECT_EQ(w.lblDisp.caption, u"Enter");
   EXPECT_EQ(w.lblDisp.foreColor, kEnterPink);
   EXPECT_EQ(w.lblStatus.caption, u"");
-  EXPECT_EQ(s.expectedRow, 0);
-  EXPECT_FALSE(s.shiftExpected);
+  EXPECT_EQ(s.run.expectedRow, 0);
+  EXPECT_FALSE(s.run.shiftExpected);
   const Element& enter = w.rK[12];
   EXPECT_TRUE(enter.visible);
   EXPECT_EQ(enter.caption, u"En");
@@ -176,15 +176,15 @@ TEST_F(Stepping, WordShowsItsReadingShrinkingAndThenAsksForEnter) {
 
 TEST_F(Stepping, RunEndsOnTheEnterAfterTheLastQuestion) {
   StartRomajiWords(u"ab");
-  while (!(s.questionNo == 40 && s.expectedRow == 0)) {
+  while (!(s.run.questionNo == 40 && s.run.expectedRow == 0)) {
     TypeExpected();
   }
-  EXPECT_TRUE(s.judging);
+  EXPECT_EQ(s.run.phase, RunPhase::Running);
   EXPECT_EQ(Segments(), 39u);
   TypeExpected();
-  EXPECT_TRUE(s.endArmed);
+  EXPECT_EQ(s.run.phase, RunPhase::AwaitingEndKey);
   EXPECT_EQ(Segments(), 40u);
-  EXPECT_EQ(s.touchCount, 80);
+  EXPECT_EQ(s.run.touchCount, 80);
 }
 
 TEST_F(Stepping, KanaReadingTypesAVoicedKanaAsTwoKeys) {
@@ -193,8 +193,8 @@ TEST_F(Stepping, KanaReadingTypesAVoicedKanaAsTwoKeys) {
   trainer.KeyDown(70);
   ASSERT_EQ(w.lblDisp.caption, u"足手まとい");
   std::vector<int> rows;
-  while (s.expectedRow != 0) {
-    rows.push_back(s.expectedRow);
+  while (s.run.expectedRow != 0) {
+    rows.push_back(s.run.expectedRow);
     TypeExpected();
   }
   // あ し て ゛ ま と い
@@ -203,14 +203,14 @@ TEST_F(Stepping, KanaReadingTypesAVoicedKanaAsTwoKeys) {
 
 TEST_F(Stepping, CharacterTypedOnTwoRowsIsExpectedOnTheLaterOne) {
   StartRomajiWords(u"E\\");
-  EXPECT_EQ(s.expectedRow, 64);
-  EXPECT_TRUE(s.shiftExpected);
+  EXPECT_EQ(s.run.expectedRow, 64);
+  EXPECT_TRUE(s.run.shiftExpected);
   TypeExpected();
-  EXPECT_EQ(s.expectedRow, 62);
+  EXPECT_EQ(s.run.expectedRow, 62);
   EXPECT_EQ(w.rK[11].backColor, colors::kBlue);
   TypeExpected();
-  EXPECT_EQ(s.expectedRow, 0);
-  EXPECT_EQ(s.errorCount, 0);
+  EXPECT_EQ(s.run.expectedRow, 0);
+  EXPECT_EQ(s.run.errorCount, 0);
 }
 
 TEST_F(Stepping, FingerOnlyHidesTheQuestionButNotTheEnterPrompt) {

@@ -103,10 +103,10 @@ TEST_F(WindowSize, TargetSizesOfTheFourCombinations) {
 TEST_F(WindowSize, TheMenuItemsSwitchTheSizes) {
   StartProgram();
   trainer.MenuClick(MenuId::smHyoji);
-  EXPECT_TRUE(s.windowEnlarged);
+  EXPECT_TRUE(s.choices.windowEnlarged);
   EXPECT_EQ(w.window.width, 14250);
   trainer.MenuClick(MenuId::smKeyDispSize);
-  EXPECT_TRUE(s.keyDisplayEnlarged);
+  EXPECT_TRUE(s.choices.keyDisplayEnlarged);
   EXPECT_EQ(w.rK[0].width, 990);
 }
 

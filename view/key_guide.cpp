@@ -48,7 +48,6 @@ void ShowKeyboard(MainWindowModel& w) {
   for (auto* group : {&w.lblLfin, &w.lblRfin, &w.lblShift, &w.lblKoyubi}) {
     ShowRange(*group, 0, 1, true);
   }
-  w.smSuspend.enabled = true;
 }
 
 void HideKeyboard(MainWindowModel& w) {
@@ -57,7 +56,6 @@ void HideKeyboard(MainWindowModel& w) {
   for (auto* group : {&w.lblLfin, &w.lblRfin, &w.lblShift, &w.lblKoyubi}) {
     ShowRange(*group, 0, 1, false);
   }
-  w.smSuspend.enabled = false;
 }
 
 void RestKeyGuide(MainWindowModel& w, std::u16string_view defaultMessage) {

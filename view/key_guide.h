@@ -12,9 +12,9 @@ namespace pelko {
 // The key guide shows the row of the expected key and the finger that strikes it, never the
 // key's place within the row. A label is lit exactly when its background is blue.
 
-// The rest-state boxes appear and the stop command becomes available.
+// The rest-state boxes appear.
 void ShowKeyboard(MainWindowModel& w);
-// Every guide label disappears and the stop command is disabled.
+// Every guide label disappears.
 void HideKeyboard(MainWindowModel& w);
 // Back to the rest state, the message line showing `defaultMessage`.
 void RestKeyGuide(MainWindowModel& w, std::u16string_view defaultMessage);

@@ -133,7 +133,7 @@ class MainWindowTest : public ::testing::Test {
 
   // Enter on the selected mode button: the start key is awaited.
   void PrepareARun() {
-    QWidget* button = window.WidgetOf(trainer.window.optMode[trainer.state.modeIndex]);
+    QWidget* button = window.WidgetOf(trainer.window.optMode[trainer.state.choices.modeIndex]);
     button->setFocus();
     Press(28, Qt::Key_Return);
   }
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, EveryKeyOfTheTableReachesTheCoreByItsPlace) {
 
 TEST_F(MainWindowTest, MenuKeysAndAccessKeysAreClaimedForTheJudge) {
   PrepareAndStartARun();
-  ASSERT_TRUE(trainer.state.judging);
+  ASSERT_EQ(trainer.state.run.phase, RunPhase::Running);
   for (const auto& [key, mods] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
            {Qt::Key_C, Qt::AltModifier}, {Qt::Key_F10, {}}, {Qt::Key_Alt, Qt::AltModifier}}) {
     QKeyEvent override(QEvent::ShortcutOverride, key, mods);
@@ -231,6 +231,27 @@ TEST_F(MainWindowTest, AccessKeysOpenMenusWhenNoRunIsInProgress) {
   }
 }
 
+TEST_F(MainWindowTest, EscTwiceOutOfAMenuLeavesEnterToTheModeButton) {
+  QWidget* button = window.WidgetOf(trainer.window.optMode[trainer.state.choices.modeIndex]);
+  button->setFocus();
+  QTest::keyClick(Target(), Qt::Key_H, Qt::AltModifier);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  // The first Esc closes the menu and leaves the menu bar active with the focus; the second
+  // must reach the bar, which gives the focus back.
+  QTest::keyClick(popup, Qt::Key_Escape);
+  ASSERT_TRUE(qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr);
+  QTest::keyClick(Target(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), button);
+  EXPECT_TRUE(events.downs.empty());
+  EXPECT_EQ(trainer.window.lblStatus.caption, trainer.state.defaultStatus);
+  // The offscreen platform hands the activation to the closed menu late; a desktop does not.
+  window.activateWindow();
+  QApplication::processEvents();
+  Press(28, Qt::Key_Return);
+  EXPECT_EQ(trainer.state.run.phase, RunPhase::Prepared);
+}
+
 TEST_F(MainWindowTest, AModeChosenFromTheMenuTakesTheFocus) {
   window.ActionOf(MenuId::smMode2)->trigger();
   EXPECT_EQ(QApplication::focusWidget(), window.WidgetOf(trainer.window.optMode[2]));
@@ -260,7 +281,7 @@ TEST_F(MainWindowTest, ModeButtonsKeepTheirKeysAndTakeEnter) {
   EXPECT_TRUE(events.downs.empty());
   // The arrow moved the selection as option buttons do, the core followed, and Enter on the
   // newly selected button prepared the run.
-  EXPECT_EQ(trainer.state.modeIndex, 4);
+  EXPECT_EQ(trainer.state.choices.modeIndex, 4);
   EXPECT_TRUE(trainer.window.smMode[4].checked);
 }
 
@@ -271,7 +292,7 @@ TEST_F(MainWindowTest, AShiftReleaseReachesTheCoreWhereverTheFocusIs) {
   button->setFocus();
   Press(28, Qt::Key_Return);
   Press(33, Qt::Key_F);  // the start key
-  ASSERT_TRUE(trainer.state.judging);
+  ASSERT_EQ(trainer.state.run.phase, RunPhase::Running);
   const auto send = [this](QEvent::Type type, int evdev, Qt::Key key) {
     QKeyEvent event(type, key, {}, static_cast<quint32>(evdev + 8), 0, 0);
     QApplication::sendEvent(Target(), &event);
@@ -336,6 +357,21 @@ TEST_F(MainWindowTest, TheNameBoxTakesEnterWithItsText) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("佐藤 Pelmo"));
   EXPECT_FALSE(box->isVisible());
   EXPECT_TRUE(events.downs.empty());
+}
+
+TEST_F(MainWindowTest, ANameConfirmedWhileARunIsPreparedGivesBackTheStartPrompt) {
+  PrepareARun();
+  auto* display = qobject_cast<QLabel*>(window.WidgetOf(trainer.window.lblDisp));
+  const QString startPrompt = display->text();
+  ASSERT_EQ(startPrompt, QStringLiteral("sキーを押すと始まります。"));
+  window.ActionOf(MenuId::smName)->trigger();
+  EXPECT_EQ(display->text(), QStringLiteral("氏名を入れたら Enterで確定↓"));
+  auto* box = qobject_cast<QLineEdit*>(window.WidgetOf(trainer.window.textName));
+  box->setText(QStringLiteral("佐藤"));
+  Press(28, Qt::Key_Return);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_EQ(display->text(), startPrompt);
+  EXPECT_EQ(trainer.state.run.phase, RunPhase::Prepared);
 }
 
 TEST_F(MainWindowTest, TheNameBoxCountsCharactersNotUnits) {

@@ -73,11 +73,11 @@ class RepaintTest : public ::testing::TestWithParam<Case> {
   }
 
   void TypeExpected() {
-    const bool shift = trainer.state.shiftExpected;
+    const bool shift = trainer.state.run.shiftExpected;
     if (shift) {
       Key(QEvent::KeyPress, 16);
     }
-    Stroke(KeyTable()[trainer.state.expectedRow].keyCode);
+    Stroke(KeyTable()[trainer.state.run.expectedRow].keyCode);
     if (shift) {
       Key(QEvent::KeyRelease, 16);
     }
@@ -136,7 +136,7 @@ TEST_P(RepaintTest, PartialRepaintsMatchAFullRepaint) {
     Stroke(13);
     Stroke(c.kana ? 'F' : 'S');
     ExpectSameAsFullRepaint("run " + std::to_string(run) + " started");
-    for (int key = 0; trainer.state.judging && key < 150; ++key) {
+    for (int key = 0; trainer.state.run.phase == RunPhase::Running && key < 150; ++key) {
       // Now and then one wrong key or two, which colour the progress bar differently.
       if (key % 9 == 4 || key % 23 == 5) {
         Stroke(112);
@@ -149,7 +149,7 @@ TEST_P(RepaintTest, PartialRepaintsMatchAFullRepaint) {
       window.AdviceView()->close();
       ExpectSameAsFullRepaint("advice closed");
     }
-    if (trainer.state.endArmed) {
+    if (trainer.state.run.phase == RunPhase::AwaitingEndKey) {
       Stroke(c.kana ? '6' : 'E');
       ExpectSameAsFullRepaint("run " + std::to_string(run) + " ended");
     }

@@ -44,7 +44,7 @@ class Pictures {
 
   // Chooses the input method and mode from the menus, and prepares a run with Enter.
   void Prepare(bool kana, int mode) {
-    if (trainer_.state.kanaInput != kana) {
+    if (trainer_.state.choices.kanaInput != kana) {
       Deliver([this] { trainer_.MenuClick(MenuId::smRK); });
     }
     const auto item = static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode);
@@ -60,15 +60,15 @@ class Pictures {
   // Strikes the keys the guide asks for, with Shift where it asks for it: count keys, or until
   // the run awaits its end key. Where `slip` says so, a wrong key goes first.
   void TypeExpected(int count = 1 << 30, const std::function<bool(int)>& slip = {}) {
-    for (int i = 0; i < count && trainer_.state.judging; ++i) {
-      if (slip && slip(trainer_.state.expectedRow)) {
-        Key(pelko::KeyTable()[trainer_.state.expectedRow].keyCode == 'Q' ? 'P' : 'Q');
+    for (int i = 0; i < count && trainer_.state.run.phase == pelko::RunPhase::Running; ++i) {
+      if (slip && slip(trainer_.state.run.expectedRow)) {
+        Key(pelko::KeyTable()[trainer_.state.run.expectedRow].keyCode == 'Q' ? 'P' : 'Q');
       }
-      const bool shift = trainer_.state.shiftExpected;
+      const bool shift = trainer_.state.run.shiftExpected;
       if (shift) {
         Deliver([this] { trainer_.KeyDown(16); });
       }
-      Key(pelko::KeyTable()[trainer_.state.expectedRow].keyCode);
+      Key(pelko::KeyTable()[trainer_.state.run.expectedRow].keyCode);
       if (shift) {
         Deliver([this] { trainer_.KeyUp(16); });
       }

@@ -22,7 +22,7 @@ class TrainerTest : public ::testing::Test {
 
   // Chooses the input method and mode, and prepares a run with Enter on the mode button.
   void Arm(bool kana, int mode) {
-    if (s.kanaInput != kana) {
+    if (s.choices.kanaInput != kana) {
       trainer.MenuClick(MenuId::smRK);
     }
     trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
@@ -31,11 +31,11 @@ class TrainerTest : public ::testing::Test {
 
   // Strikes the key the guide asks for, with Shift held where it asks for Shift.
   void TypeExpected() {
-    const bool shift = s.shiftExpected;
+    const bool shift = s.run.shiftExpected;
     if (shift) {
       trainer.KeyDown(VK_SHIFT);
     }
-    trainer.KeyDown(KeyTable()[s.expectedRow].keyCode);
+    trainer.KeyDown(KeyTable()[s.run.expectedRow].keyCode);
     if (shift) {
       trainer.KeyUp(VK_SHIFT);
     }
