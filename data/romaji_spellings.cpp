@@ -414,8 +414,7 @@ std::optional<SpellingPlan> PlanSpellings(std::u16string_view reading, std::u16s
   }
   plan.joins.emplace_back(0, 0);
   std::ranges::sort(plan.joins);
-  const auto [first, last] = std::ranges::unique(plan.joins);
-  plan.joins.erase(first, last);
+  plan.joins.erase(std::unique(plan.joins.begin(), plan.joins.end()), plan.joins.end());
   return plan;
 }
 
