@@ -14,13 +14,13 @@ RUN_PACKAGES=(
 PACKAGE_PACKAGES=(debhelper dpkg-dev)
 
 # What the tests add: the test and benchmark libraries, the X server and tools that drive the
-# real program, the fuzzer, the formatter (git lists the tracked sources it checks) and what
-# builds and checks the Debian package.
+# real program, clang (whose libFuzzer comes after it, see install_test_packages), the formatter
+# (git lists the tracked sources it checks) and what builds and checks the Debian package.
 TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
   git libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-xkb-utils x11-utils imagemagick python3 clang-format
-  clang libfuzzer-14-dev
+  clang
   "${PACKAGE_PACKAGES[@]}" devscripts lintian appstream desktop-file-utils
 )
 
@@ -55,6 +55,15 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive sh -c \
       'apt-get update && apt-get install -y --no-install-recommends "$@"' sh "${missing[@]}"
   fi
+}
+
+# The test packages, then the libFuzzer of the clang they installed: Debian ships one per
+# clang version, and a libFuzzer that does not match the compiler fails to link.
+install_test_packages() {
+  install_missing "${TEST_PACKAGES[@]}"
+  local major
+  major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libfuzzer-$major-dev"
 }
 
 # Every option is given on every configure, and each command has a folder of its own: whatever
