@@ -21,6 +21,7 @@
 #include "app/report.h"
 #include "app/termination_signals.h"
 #include "data/text.h"
+#include "records/safe_text.h"
 #include "engine/trainer.h"
 
 namespace {
@@ -48,7 +49,8 @@ void MakeTheCharacterTypeUtf8() {
   std::setlocale(LC_ALL, "");
 }
 
-// The title and text of the warning about a data folder that others may write to.
+// Told at each start while the data folder stays open to others: what one user plants there
+// could reach another's records.
 void WarnOfASharedFolder(pelko::QtPlatform& platform, const std::string& folder) {
   std::string quoted = "'";
   for (const char c : folder) {
@@ -57,7 +59,7 @@ void WarnOfASharedFolder(pelko::QtPlatform& platform, const std::string& folder)
   quoted += "'";
   platform.ShowMessageBox(
       {.text = u"記録の保存場所は、ほかの利用者も書き込めるフォルダーです。\r\n" +
-               pelko::Utf8ToU16(folder) +
+               pelko::VisibleBytes(folder) +
                u"\r\n\r\nここの記録は、ほかの人に読まれたり、書き換えられたり、消されたりする"
                u"おそれがあります。自分だけが書き込めるようにするには、端末で次のように入力して"
                u"ください。\r\n\r\nchmod go-w " +
@@ -110,7 +112,8 @@ int main(int argc, char** argv) {
   const std::string folder = pelko::DataFolder(commandLine->dataDir);
   if (!pelko::MakeDataFolder(folder)) {
     // Not fatal: the records cannot be read, and saving them at the end will say so.
-    std::fprintf(stderr, "pelko: cannot make the folder %s\n", folder.c_str());
+    std::fprintf(stderr, "pelko: cannot make the folder %s\n",
+                 pelko::U16ToUtf8(pelko::VisibleBytes(folder)).c_str());
   }
   pelko::QtPlatform platform(folder + "/pelk.par");
   pelko::Trainer trainer(platform);

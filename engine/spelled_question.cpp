@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "data/modes.h"
+#include "engine/stepping.h"
 #include "engine/trainer.h"
 
 namespace pelko {
@@ -23,12 +25,23 @@ void BeginSpelledQuestion(Trainer& t, const MaterialRow& question) {
   }
   s.spellingActive = true;
   s.spellingPlan = std::move(*plan);
-  s.spellingCursor = {};
+  s.spellingCursor = StartSpelling(s.spellingPlan);
   s.spelledLine = question.romaji;
 }
 
 bool TakeSpelledKey(Trainer& t, int keyCode) {
   TrainerState& s = t.state;
+  if (keyCode == VK_RETURN) {
+    if (!SpellingComplete(s.spellingPlan, s.spellingCursor)) {
+      return false;
+    }
+    // A last single n: the line ends where the typing did and the question's Enter is due,
+    // so the Enter taken is the question's Enter, counted as it always is.
+    s.spelledLine.resize(static_cast<std::size_t>(s.charPos - 1));
+    s.readingLen = static_cast<std::int16_t>(s.spelledLine.size());
+    NextStep(t);
+    return true;
+  }
   const char16_t c = TypedCharOf(keyCode, s.shiftHeld);
   if (c == u'\0' || !AdvanceSpelling(s.spellingPlan, s.spellingCursor, c)) {
     return false;

@@ -12,7 +12,8 @@ struct MaterialRow;
 void BeginSpelledQuestion(Trainer& t, const MaterialRow& question);
 
 // True when the key is a letter some spelling of the rest of the question continues with;
-// the spelled line then holds the letter and the rest in the spelling now followed.
+// the spelled line then holds the letter and the rest in the spelling now followed. Enter is
+// taken when the letters typed spell the whole question: the question's Enter is then due.
 bool TakeSpelledKey(Trainer& t, int keyCode);
 
 }  // namespace pelko
