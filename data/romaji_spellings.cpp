@@ -302,18 +302,20 @@ void AddThread(SpellingPlan& plan, std::vector<Thread>& threads, const Thread& t
     return;
   }
   threads.push_back(t);
-  for (const auto& [kana, letters] : plan.joins) {
-    if (t.kind == Kind::Table && t.node == kRoot && t.position == kana) {
-      AddThread(plan, threads, OwnThread(letters, false));
-    } else if (t.kind == Kind::Own && t.position == letters) {
-      AddThread(plan, threads, TableThread(kana, kRoot));
+  for (const SpellingJoin& join : plan.joins) {
+    if (t.kind == Kind::Table && t.node == kRoot && t.position == join.kana) {
+      AddThread(plan, threads, OwnThread(join.letters, false));
+    } else if (t.kind == Kind::Own && t.position == join.letters) {
+      AddThread(plan, threads, TableThread(join.tableKana, join.tableNode));
     }
   }
 }
 
 // Reads the question's romaji through the table to find where the two meet. A っ may be any
 // consonant: the switches rewrite the letters after a doubled one ("ejji" becomes "ejzi"),
-// which the input method would leave as letters, while the strict judge takes them.
+// which the input method would leave as letters, while the strict judge takes them. Leaving
+// the romaji after such a consonant, the table still waits for it to be doubled: "mat" for
+// まっちゃ goes on as "tya", never as "cha", which no rule reads after a t.
 class Aligner {
  public:
   explicit Aligner(SpellingPlan& plan) : plan_(plan) {}
@@ -330,22 +332,26 @@ class Aligner {
       return known->second;
     }
     const char16_t c = romaji[letters];
+    const auto after = static_cast<std::uint16_t>(letters + 1);
     std::vector<Thread> next;
     StepTable(plan_, t.position, t.node, c, next);
-    if (t.node == kRoot && t.position < plan_.reading.size() &&
-        plan_.reading[t.position] == kSmallTsu && c >= u'a' && c <= u'z' &&
-        kNotDoubled.find(c) == std::u16string_view::npos) {
-      next.push_back(TableThread(t.position + 1, kRoot));
-    }
     bool aligned = false;
     for (const Thread& n : next) {
-      if (!Align(letters + 1, n)) {
+      if (!Align(after, n)) {
         continue;
       }
       aligned = true;
       if (n.node == kRoot) {
-        plan_.joins.emplace_back(n.position, static_cast<std::uint16_t>(letters + 1));
+        plan_.joins.push_back({n.position, after, n.position, kRoot});
       }
+    }
+    if (t.node == kRoot && t.position < plan_.reading.size() &&
+        plan_.reading[t.position] == kSmallTsu && c >= u'a' && c <= u'z' &&
+        kNotDoubled.find(c) == std::u16string_view::npos &&
+        Align(after, TableThread(t.position + 1, kRoot))) {
+      aligned = true;
+      plan_.joins.push_back(
+          {static_cast<std::uint16_t>(t.position + 1), after, t.position, Table().Next(kRoot, c)});
     }
     memo_[key] = aligned;
     return aligned;
@@ -387,9 +393,9 @@ std::optional<std::size_t> Meeting(const SpellingPlan& plan, const Thread& t) {
   if (t.node != kRoot) {
     return std::nullopt;
   }
-  for (const auto& [kana, letters] : plan.joins) {
-    if (kana == t.position) {
-      return letters;
+  for (const SpellingJoin& join : plan.joins) {
+    if (join.kana == t.position) {
+      return join.letters;
     }
   }
   if (t.position == plan.reading.size()) {
@@ -412,7 +418,7 @@ std::optional<SpellingPlan> PlanSpellings(std::u16string_view reading, std::u16s
   if (!aligner.Align(0, TableThread(0, kRoot))) {
     return std::nullopt;
   }
-  plan.joins.emplace_back(0, 0);
+  plan.joins.push_back({});
   std::ranges::sort(plan.joins);
   plan.joins.erase(std::unique(plan.joins.begin(), plan.joins.end()), plan.joins.end());
   return plan;

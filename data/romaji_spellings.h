@@ -2,6 +2,7 @@
 // through them.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,12 +35,25 @@ struct SpellingCursor {
   std::vector<SpellingThread> threads;
 };
 
+// A place where the table and the question's own romaji meet. A table thread with nothing
+// pending at `kana` goes on as the romaji from `letters`; the romaji at `letters` goes on as
+// the table at `tableKana` with `tableNode` pending. That is the same place, except after a
+// consonant the romaji doubles for a っ the table would not double it for ("ejzi"): there the
+// table has read the consonant and still waits for it to be doubled.
+struct SpellingJoin {
+  std::uint16_t kana = 0;
+  std::uint16_t letters = 0;
+  std::uint16_t tableKana = 0;
+  std::int16_t tableNode = 0;
+
+  auto operator<=>(const SpellingJoin&) const = default;
+};
+
 struct SpellingPlan {
   // Voiced kana as base kana + ゛ or ゜; ！ and ？ where the romaji types the mark.
   std::u16string reading;
   std::u16string romaji;
-  // Places where the table and the question's own romaji meet: kana written, letters matched.
-  std::vector<std::pair<std::uint16_t, std::uint16_t>> joins;
+  std::vector<SpellingJoin> joins;
   // Whether a table thread can still end in the reading, by kana written and node; filled as
   // the learner goes (-1 not known yet).
   std::vector<std::int8_t> viable;

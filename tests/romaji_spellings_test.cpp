@@ -108,8 +108,13 @@ const GroupCase kGroups[] = {
      {u"kita", u"kik", u"kitc"}},
     {"SokuonBeforeChi",
      u"まっちゃ",
-     {u"mattya", u"maccha", u"matcha", u"maccya", u"maltucha"},
-     {u"mattc", u"macct", u"matt'"}},
+     {u"mattya", u"maccha", u"maccya", u"maltucha"},
+     {u"mattc", u"macct", u"matt'", u"matc"}},
+    // The switches' romaji doubles a consonant the table would not double for the kana after it.
+    {"SokuonOfAnotherConsonant",
+     u"にっちょく",
+     {u"nictyoku", u"nicchoku", u"niccyoku", u"nittyoku"},
+     {u"nicct", u"nitc", u"nicd"}},
     {"SokuonBeforeMark", u"あっ、", {u"altu,", u"axtu,", u"altsu,"}, {u"at", u"a,"}},
     {"SokuonBeforeSokuon", u"っっか", {u"ltukka", u"xtultuka", u"kkka"}, {u"t"}},
     {"LongVowel", u"か゛ー", {u"ga-"}, {u"gaa", u"ga_"}},
@@ -168,7 +173,8 @@ TEST(SpellingRemainder, FollowsTheSpellingBegunAndProposesTheRest) {
   }
 }
 
-// After a letter for っ the proposal spells the next kana as the romaji does when it can.
+// After a letter for っ the proposal doubles that letter, as the table needs, and spells the
+// next kana as the romaji does when the letter allows it: after a t, ち is never "chi".
 TEST(SpellingRemainder, ADoubledConsonantChoosesTheNextSpelling) {
   struct Case {
     std::u16string_view romaji;
@@ -176,8 +182,8 @@ TEST(SpellingRemainder, ADoubledConsonantChoosesTheNextSpelling) {
     std::u16string_view rest;
   };
   const Case cases[] = {
-      {u"mattya", u"mac", u"cha"},     {u"maccha", u"mat", u"cha"},     {u"mattya", u"mat", u"tya"},
-      {u"nicchoku", u"nit", u"choku"}, {u"nictyoku", u"nit", u"tyoku"},
+      {u"mattya", u"mac", u"cha"},     {u"maccha", u"mat", u"tya"},     {u"mattya", u"mat", u"tya"},
+      {u"nicchoku", u"nit", u"tyoku"}, {u"nictyoku", u"nit", u"tyoku"},
   };
   for (const Case& c : cases) {
     const std::u16string reading = c.romaji.starts_with(u"m") ? u"まっちゃ" : u"にっちょく";
