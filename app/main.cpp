@@ -21,8 +21,8 @@
 #include "app/report.h"
 #include "app/termination_signals.h"
 #include "data/text.h"
-#include "records/safe_text.h"
 #include "engine/trainer.h"
+#include "records/safe_text.h"
 
 namespace {
 
