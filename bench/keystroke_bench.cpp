@@ -31,9 +31,9 @@ class Typist {
     trainer.Load();
     trainer.Resize(trainer.window.window.width, trainer.window.window.height);
     if (kana) {
-      trainer.MenuClick(MenuId::smRK);
+      trainer.MenuClick(MenuId::inputMethodItem);
     }
-    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
+    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::modeItem0) + mode));
   }
 
   bool Running() const { return trainer.state.run.phase == pelko::RunPhase::Running; }
@@ -45,7 +45,7 @@ class Typist {
       afterEvent();
     }
     trainer.window.window.enabled = true;  // the advice dialog would do this on closing
-    trainer.OptModeKeyDown(mode_, 13);
+    trainer.ModeButtonKeyDown(mode_, 13);
     afterEvent();
     trainer.KeyDown(kana_ ? 70 : 83);
     afterEvent();
@@ -138,10 +138,10 @@ void BM_QtKeystrokeUntilPainted(benchmark::State& state) {
   pelko::Trainer& t = typist.trainer;
   const auto size = state.range(0);
   if (size & 1) {
-    pelko::ClickSmHyoji(t);
+    pelko::ToggleWindowEnlarged(t);
   }
   if (size & 2) {
-    pelko::ClickSmKeyDispSize(t);
+    pelko::ToggleKeysEnlarged(t);
   }
   pelko::MainWindow window(t, t.window, true);
   window.show();

@@ -56,7 +56,7 @@ void BM_ProgressModelFrom10000Runs(benchmark::State& state) {
   pelko::Trainer trainer(platform);
   trainer.Load();
   for (auto _ : state) {
-    trainer.MenuClick(MenuId::smProgress);
+    trainer.MenuClick(MenuId::progressItem);
     benchmark::DoNotOptimize(trainer.window.progressDialog);
     trainer.ProgressDialogClosed();
   }
@@ -71,7 +71,7 @@ void BM_ProgressWindowOpenedAndPainted(benchmark::State& state) {
   window.show();
   QApplication::processEvents();
   for (auto _ : state) {
-    window.ActionOf(MenuId::smProgress)->trigger();
+    window.ActionOf(MenuId::progressItem)->trigger();
     QApplication::processEvents();
     state.PauseTiming();
     trainer.ProgressDialogClosed();

@@ -25,8 +25,8 @@ constexpr Prompts kStartPrompts{u"「は」を押すと始まります。", u"s�
 constexpr Prompts kEndPrompts{u"「お」を押すと終わります。", u"eキーを押すと終わります。"};
 
 void ShowPrompt(TrainerCore& t, const Prompts& prompts) {
-  t.window.lblDisp.foreColor = kPromptGrey;
-  t.window.lblDisp.caption = t.state.choices.kanaInput ? prompts.kana : prompts.romaji;
+  t.window.displayLine.foreColor = kPromptGrey;
+  t.window.displayLine.caption = t.state.choices.kanaInput ? prompts.kana : prompts.romaji;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void ShowEnterKey(TrainerCore& t) {
 }
 
 void ShowQuestionText(TrainerCore& t, std::u16string_view text) {
-  Element& disp = t.window.lblDisp;
+  Element& disp = t.window.displayLine;
   // White on the label's white background: only the key guide is left to type from.
   disp.foreColor = t.shared.fingerOnly ? colors::kWhite : colors::kBlack;
   disp.caption = text;

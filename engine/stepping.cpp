@@ -112,7 +112,7 @@ StepOutcome NextKey(TrainerCore& t) {
   ShowKeyGuide(t);
   if (!t.shared.fingerOnly) {
     // Right-aligned during a run, so the rest of the reading shrinks from the left.
-    t.window.lblStatus.caption =
+    t.window.statusLine.caption =
         CurrentReading(s).substr(static_cast<std::size_t>(run.charPos - 1));
   }
   return StepOutcome::NextKeyShown;

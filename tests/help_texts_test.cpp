@@ -23,22 +23,22 @@ void PrintTo(const HelpCase& c, std::ostream* os) {
 }
 
 const HelpCase kHelpCases[] = {
-    {"Usage", MenuId::smHelp, u"Pelkoの使い方",
+    {"Usage", MenuId::howToUseItem, u"Pelkoの使い方",
      u"Pelkoは、ローマ字入力とかな入力の両方に対応した、タッチタイプ練習／試験用ソフトです。\r\n"
      u"\r\n"
      u"メニューの「制御→入力方法の変更」で",
      u"次の起動時に継続されます。\r\n"},
-    {"Scoring", MenuId::smScore, u"スコアの出しかた", u"得点は、正確さとスピードを反映します。",
-     u"「ヘルプ・情報→Pelkoの使い方」に。"},
-    {"Product", MenuId::smProduct, u"Pelkoの製品情報", u"Pelkoは、",
+    {"Scoring", MenuId::scoringHelpItem, u"スコアの出しかた",
+     u"得点は、正確さとスピードを反映します。", u"「ヘルプ・情報→Pelkoの使い方」に。"},
+    {"Product", MenuId::productItem, u"Pelkoの製品情報", u"Pelkoは、",
      u"pelkoフォルダごと移動／削除してください。\r\n\r\n著作権 (C) 2026 Pelko開発チーム\r\n\r\n"
      u"Pelko　タッチタイプ練習ソフト\r\n作者：Pelko開発チーム　バージョン 0.1"},
-    {"Figures", MenuId::smPorim, u"ポリムとうさぎの秘密",
+    {"Figures", MenuId::secretItem, u"ポリムとうさぎの秘密",
      u"テスト用モードの最高記録を、ポリムとうさぎがお知らせします。\r\n\r\n"
      u"ポリム1人が10点、うさぎが5点を意味します。\r\n"
      u"だから、35点以上40点未満の場合、ポリム3人とうさぎ1羽が現れます。\r\n\r\n",
      u"テスト用のモードじゃないとポリムとうさぎは現れません。"},
-    {"Questions", MenuId::smFqa, u"それほどない質問と答え", u"Q: キーの横位置が分からないと",
+    {"Questions", MenuId::faqItem, u"それほどない質問と答え", u"Q: キーの横位置が分からないと",
      u"「こんな関係、もううんざり」と思ったりするものです。"},
 };
 
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(HelpTexts, EachItemShowsItsBox, ::testing::ValuesIn(kHe
                          RowName<HelpCase>);
 
 TEST(HelpText, LinesAndEmptyLinesAreCrLf) {
-  const std::optional<HelpBox> usage = HelpBoxFor(MenuId::smHelp);
+  const std::optional<HelpBox> usage = HelpBoxFor(MenuId::howToUseItem);
   ASSERT_TRUE(usage);
   int breaks = 0;
   for (std::size_t i = 0; i + 1 < usage->text.size(); ++i) {
@@ -72,7 +72,7 @@ TEST(HelpText, LinesAndEmptyLinesAreCrLf) {
   }
   EXPECT_EQ(breaks, 11);  // ten between eleven lines, one at the end
   EXPECT_EQ(usage->text.find(u'\n', 0) - 1, usage->text.find(u'\r'));
-  EXPECT_FALSE(HelpBoxFor(MenuId::smRecord));
+  EXPECT_FALSE(HelpBoxFor(MenuId::recordsItem));
 }
 
 }  // namespace

@@ -32,19 +32,19 @@ TEST_F(Settings, WhatIsSavedComesBack) {
   platform.file = kSaved;
   StartProgram();
   EXPECT_EQ(s.choices.modeIndex, 3);
-  EXPECT_TRUE(w.optMode[3].selected && w.smMode[3].checked && !w.smMode[5].checked);
+  EXPECT_TRUE(w.modeButtons[3].selected && w.modeItems[3].checked && !w.modeItems[5].checked);
   EXPECT_TRUE(s.choices.windowEnlarged);
   EXPECT_EQ(w.window.width, 14250);
-  EXPECT_EQ(w.lblDisp.height, 1160);
+  EXPECT_EQ(w.displayLine.height, 1160);
   EXPECT_FALSE(s.choices.keyDisplayEnlarged);
-  EXPECT_EQ(w.rK[0].width, 495);
+  EXPECT_EQ(w.rightKeys[0].width, 495);
   EXPECT_TRUE(s.choices.kanaInput);
   EXPECT_EQ(s.choices.spellingSwitches, (std::array<bool, 5>{true, false, false, true, false}));
   EXPECT_EQ(s.choices.registeredName, u"山田 花子, 3年");
   EXPECT_EQ(w.window.caption, u"山田 花子, 3年 Pelna");
   EXPECT_EQ(trainer.shared.BestScores[5][0], 37);
   EXPECT_EQ(trainer.shared.BestScores[5][1], -12);
-  EXPECT_EQ(w.ssmHenko[0].caption,
+  EXPECT_EQ(w.spellingItems[0].caption,
             u"「しゃ、しゅ、しぇ、しょ」を sya, syu, sye, syo から sha, shu, she, sho に変更(&A)");
 
   trainer.Unload();
@@ -80,7 +80,7 @@ TEST_F(Settings, APartialFileGivesWhatWasRead) {
     Trainer t(p);
     t.Load();
     EXPECT_EQ(t.state.choices.modeIndex, c.mode) << c.name;
-    EXPECT_TRUE(t.window.smMode[c.mode].checked) << c.name;
+    EXPECT_TRUE(t.window.modeItems[c.mode].checked) << c.name;
     EXPECT_EQ(t.state.choices.windowEnlarged, c.window) << c.name;
     EXPECT_EQ(t.state.choices.kanaInput, c.kana) << c.name;
     EXPECT_EQ(t.state.choices.spellingSwitches[0], c.switch0) << c.name;
@@ -95,7 +95,7 @@ TEST_F(Settings, ABadSizeItemStopsWithTheWindowConsistent) {
   platform.file = TestData("settings/bad_size_item.par");  // line 3, the key display
   StartProgram();
   EXPECT_TRUE(s.choices.windowEnlarged);
-  EXPECT_EQ(w.lblDisp.height, 1160);
+  EXPECT_EQ(w.displayLine.height, 1160);
   EXPECT_FALSE(s.choices.keyDisplayEnlarged);
   EXPECT_FALSE(s.choices.kanaInput);  // nothing after the bad item is applied
   EXPECT_TRUE(s.choices.registeredName.empty());

@@ -45,11 +45,11 @@ class Pictures {
   // Chooses the input method and mode from the menus, and prepares a run with Enter.
   void Prepare(bool kana, int mode) {
     if (trainer_.state.choices.kanaInput != kana) {
-      Deliver([this] { trainer_.MenuClick(MenuId::smRK); });
+      Deliver([this] { trainer_.MenuClick(MenuId::inputMethodItem); });
     }
-    const auto item = static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode);
+    const auto item = static_cast<MenuId>(static_cast<int>(MenuId::modeItem0) + mode);
     Deliver([this, item] { trainer_.MenuClick(item); });
-    Deliver([this, mode] { trainer_.OptModeKeyDown(mode, 13); });
+    Deliver([this, mode] { trainer_.ModeButtonKeyDown(mode, 13); });
   }
 
   void Key(int code) {
@@ -81,7 +81,7 @@ class Pictures {
     Deliver([this] { trainer_.AdviceDialogClosed(); });
   }
   void OpenProgress() {
-    Deliver([this] { trainer_.MenuClick(MenuId::smProgress); });
+    Deliver([this] { trainer_.MenuClick(MenuId::progressItem); });
   }
 
   pelko::MainWindow& Window() { return window_; }
