@@ -12,6 +12,7 @@
 #include "app/element_widgets.h"
 #include "app/key_mapping.h"
 #include "app/main_window.h"
+#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "engine/display_menu.h"
 #include "engine/trainer.h"
@@ -41,13 +42,13 @@ class Typist {
   // `afterEvent` runs after each event, as the window syncs its widgets after each.
   void StartRun(const std::function<void()>& afterEvent = [] {}) {
     if (trainer.state.run.phase == pelko::RunPhase::AwaitingEndKey) {
-      trainer.KeyDown(kana_ ? 54 : 69);
+      trainer.KeyDown(kana_ ? pelko::VK_6 : pelko::VK_E);
       afterEvent();
     }
     trainer.window.window.enabled = true;  // the advice dialog would do this on closing
-    trainer.ModeButtonKeyDown(mode_, 13);
+    trainer.ModeButtonKeyDown(mode_, pelko::VK_RETURN);
     afterEvent();
-    trainer.KeyDown(kana_ ? 70 : 83);
+    trainer.KeyDown(kana_ ? pelko::VK_F : pelko::VK_S);
     afterEvent();
   }
 
@@ -80,7 +81,7 @@ void BM_CoreKeystroke(benchmark::State& state) {
     const int key = typist.NextKey();
     t.KeyDown(key);
     if (key != 16) {
-      t.KeyUp(16);
+      t.KeyUp(pelko::VK_SHIFT);
     }
   }
   // Every key typed is the one asked for: a run with errors would measure the wrong path.
@@ -98,7 +99,7 @@ void BM_CoreRepeatedWrongKey(benchmark::State& state) {
   Typist typist(false, 4);
   typist.StartRun();
   for (auto _ : state) {
-    typist.trainer.KeyDown(112);
+    typist.trainer.KeyDown(pelko::VK_F1);
   }
 }
 BENCHMARK(BM_CoreRepeatedWrongKey)->Unit(benchmark::kMicrosecond);

@@ -39,11 +39,9 @@ void ShowKeyGuide(TrainerCore& t) {
   const KeyRow& row = KeyTable()[t.state.run.expectedRow];
   const KeyPlace place = PlaceOf(row);
   std::u16string& fingerName = t.state.guide.fingerName;
-  if (!place.thumb) {
-    // A letter that names no finger keeps the previous name.
-    if (const std::u16string_view name = FingerName(place.finger); !name.empty()) {
-      fingerName = name;
-    }
+  // A key whose finger has no name in the guide keeps the previous name.
+  if (const std::u16string_view name = FingerName(place.finger); !name.empty()) {
+    fingerName = name;
   }
   LightKey(t.window, place, t.state.choices.kanaInput ? row.kana : row.keyLabel, fingerName);
 }

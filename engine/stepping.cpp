@@ -41,8 +41,8 @@ int RowForCharacter(const TrainerState& s, int pos) {
 // fingers and the unshifted keys of the left little finger come up only half as often.
 bool ThinnedOut(const KeyRow& row) {
   const KeyPlace place = PlaceOf(row);
-  return place.finger == u'n' || place.finger == u'y' ||
-         (place.finger == u'k' && place.hand == u'l' && !place.shift);
+  return place.finger == Finger::Middle || place.finger == Finger::Ring ||
+         (place.finger == Finger::Little && place.hand == Hand::Left && !place.shift);
 }
 
 // The question's Enter is due: the guide shows the Enter key and the run expects row 0.
@@ -130,9 +130,8 @@ StepOutcome NextStep(TrainerCore& t) {
 }
 
 void ExpectRow(TrainerCore& t, int row) {
-  const KeyPlace place = PlaceOf(KeyTable()[row]);
   t.state.run.expectedRow = static_cast<std::int16_t>(row);
-  t.state.run.shiftExpected = !place.thumb && place.shift;
+  t.state.run.shiftExpected = PlaceOf(KeyTable()[row]).shift;
 }
 
 int FollowingRow(const TrainerCore& t) {

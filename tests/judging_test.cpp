@@ -11,8 +11,8 @@
 namespace pelko::testing {
 namespace {
 
-constexpr int kShift = 16;
-constexpr int kF1 = 112;  // a key the key table does not hold
+// A key the key table does not hold.
+constexpr int kF1 = VK_F1;
 
 class Judging : public TrainerTest {
  protected:
@@ -40,7 +40,7 @@ class Judging : public TrainerTest {
       platform.randoms.push_back(static_cast<float>((row - 1) / 62.0));
     }
     Arm(true, 1);
-    trainer.KeyDown(70);
+    trainer.KeyDown(VK_F);
   }
 
   // A romaji run in which every question is `romaji`, shown as "語".
@@ -58,7 +58,7 @@ class Judging : public TrainerTest {
       platform.randoms.push_back(static_cast<float>(i / static_cast<double>(k)));
     }
     Arm(false, mode);
-    trainer.KeyDown(83);
+    trainer.KeyDown(VK_S);
   }
 };
 
@@ -74,7 +74,7 @@ void PrintTo(const ShiftCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-const ShiftCase kShiftCases[] = {
+const ShiftCase VK_SHIFTCases[] = {
     {"PlainKey", 1, false, 51, true},
     {"PlainKeyWithShift", 1, true, 51, false},
     {"ShiftRowWithShift", 47, true, 51, true},
@@ -91,7 +91,7 @@ TEST_P(ShiftMustBeHeldExactlyForShiftRows, Row) {
   const ShiftCase& c = GetParam();
   StartKanaRandom({c.row});
   if (c.shiftHeld) {
-    trainer.KeyDown(kShift);
+    trainer.KeyDown(VK_SHIFT);
   }
   trainer.KeyDown(c.key);
   EXPECT_EQ(s.run.touchCount, c.correct ? 1 : 0);
@@ -100,12 +100,12 @@ TEST_P(ShiftMustBeHeldExactlyForShiftRows, Row) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Judging, ShiftMustBeHeldExactlyForShiftRows,
-                         ::testing::ValuesIn(kShiftCases), RowName<ShiftCase>);
+                         ::testing::ValuesIn(VK_SHIFTCases), RowName<ShiftCase>);
 
 TEST_F(Judging, ShiftAloneIsActivityButNeitherTouchNorError) {
   StartKanaRandom({1});
   trainer.KeyDown(kF1);
-  trainer.KeyDown(kShift);
+  trainer.KeyDown(VK_SHIFT);
   EXPECT_TRUE(s.shiftHeld);
   EXPECT_TRUE(s.keyActivity);
   EXPECT_EQ(w.messageLine.caption, u"");
@@ -114,21 +114,21 @@ TEST_F(Judging, ShiftAloneIsActivityButNeitherTouchNorError) {
   EXPECT_EQ(s.run.errorCount, 1);
 
   // Released outside the run, Shift still counts as released.
-  trainer.KeyDown(27);
-  trainer.KeyUp(kShift);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyUp(VK_SHIFT);
   EXPECT_FALSE(s.shiftHeld);
 }
 
 TEST_F(Judging, RepeatedWrongKeysAreCountedOnceAndAnsweredAtRandom) {
   Arm(true, 0);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   platform.randoms = {0.49f, 0.5f};
 
   trainer.KeyDown(kF1);
   EXPECT_EQ(w.messageLine.caption, u"エラー: 1 回");
   EXPECT_EQ(w.messageLine.foreColor, colors::kRed);
   EXPECT_EQ(w.leftKeys[3].backColor, colors::kRed);  // あ
-  trainer.KeyDown(65);
+  trainer.KeyDown(VK_A);
   EXPECT_EQ(w.messageLine.caption, u"冷静に！");
   trainer.KeyDown(kF1);
   EXPECT_EQ(w.messageLine.caption, u"違う！");
@@ -145,7 +145,7 @@ TEST_F(Judging, RepeatedWrongKeysAreCountedOnceAndAnsweredAtRandom) {
 
 TEST_F(Judging, WrongKeyTurnsEveryLitLabelRed) {
   StartKanaRandom({47});  // ぁ: Shift with the right hand, the key with the left
-  trainer.KeyDown(51);
+  trainer.KeyDown(VK_3);
   EXPECT_EQ(w.shiftLabels[1].backColor, colors::kRed);
   EXPECT_EQ(w.leftKeys[3].backColor, colors::kRed);
   EXPECT_EQ(w.shiftLabels[0].backColor, Color::Rgb(0xFFFFC0));
@@ -157,13 +157,13 @@ TEST_F(Judging, WrongKeyAtTheEnterPromptIsAnErrorOfTheQuestionJustTyped) {
   StartRomajiWords(2, u"ab");
   Type("ab");
   ASSERT_EQ(s.run.expectedRow, 0);
-  trainer.KeyDown(kShift);
-  trainer.KeyDown(13);
+  trainer.KeyDown(VK_SHIFT);
+  trainer.KeyDown(VK_RETURN);
   EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(s.run.questionErrors[1], 1);
   EXPECT_EQ(w.rightKeys[12].backColor, colors::kRed);
-  trainer.KeyUp(kShift);
-  trainer.KeyDown(13);
+  trainer.KeyUp(VK_SHIFT);
+  trainer.KeyDown(VK_RETURN);
   EXPECT_EQ(s.run.questionNo, 2);
   EXPECT_EQ(s.run.touchCount, 2);  // Enter is no touch
 }
@@ -202,7 +202,7 @@ TEST_P(ImeKeyShowsItsMessageInEveryStateAndIsNotJudged, Row) {
   }
   const RunPhase phase = s.run.phase;
   s.keyActivity = false;
-  trainer.KeyDown(229);
+  trainer.KeyDown(kImeProcessKey);
   EXPECT_EQ(w.messageLine.caption, u"日本語入力モードでは動きません。");
   EXPECT_EQ(w.messageLine.foreColor, colors::kRed);
   EXPECT_EQ(s.run.phase, phase);
@@ -232,7 +232,7 @@ TEST_F(Judging, HundredthErrorStopsTheRunWithoutABest) {
 
   trainer.KeyDown(kF1);
   EXPECT_EQ(s.run.errorCount, 100);
-  trainer.KeyDown(69);
+  trainer.KeyDown(VK_E);
   EXPECT_EQ(w.displayLine.caption, u"今のスコア: 3");
   EXPECT_EQ(trainer.shared.BestScores[2][0], 0);
 }

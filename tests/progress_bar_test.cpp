@@ -20,8 +20,8 @@ class ProgressBar : public TrainerTest {
   void StartKanaMode0() {
     trainer.MenuClick(MenuId::inputMethodItem);
     trainer.MenuClick(MenuId::modeItem0);
-    trainer.ModeButtonKeyDown(0, 13);
-    trainer.KeyDown(70);
+    trainer.ModeButtonKeyDown(0, VK_RETURN);
+    trainer.KeyDown(VK_F);
   }
 };
 
@@ -96,7 +96,7 @@ TEST_F(ProgressBar, RunPaintsFinishedPositionsAndTheNextRunWhitesThemOut) {
   EXPECT_EQ(w.progressBar.left, 0);
   EXPECT_EQ(w.progressBar.width, barWidth);
 
-  trainer.KeyDown(112);
+  trainer.KeyDown(VK_F1);
   TypeExpected();
   TypeExpected();
   ASSERT_EQ(w.background.size(), 3u);
@@ -104,8 +104,8 @@ TEST_F(ProgressBar, RunPaintsFinishedPositionsAndTheNextRunWhitesThemOut) {
   EXPECT_EQ(w.background[2].color, kCyan);
   EXPECT_NEAR(w.progressBar.left, 4 + 2 * (barWidth - 16) / 63, 0.01);
 
-  trainer.KeyDown(27);
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyDown(VK_6);
   EXPECT_EQ(w.background.size(), 3u);  // kept while the score is shown
 
   trainer.MenuClick(MenuId::startItem);

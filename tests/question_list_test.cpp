@@ -38,7 +38,7 @@ class QuestionList : public TrainerTest {
   }
 
   void EndRun() {
-    trainer.KeyDown(27);
+    trainer.KeyDown(VK_ESCAPE);
     trainer.KeyDown(s.choices.kanaInput ? 54 : 69);
   }
 

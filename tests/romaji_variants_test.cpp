@@ -158,11 +158,11 @@ TEST_F(SwitchDuringARun, TheTextChangesFromTheNextKeystrokeOn) {
     s.material[row].romaji = u"jiji.";
   }
   trainer.MenuClick(MenuId::modeItem4);  // romaji sentences
-  trainer.ModeButtonKeyDown(4, 13);
+  trainer.ModeButtonKeyDown(4, VK_RETURN);
   for (int i = 0; i < 100; ++i) {
     platform.randoms.push_back(static_cast<float>(i) / 100);
   }
-  trainer.KeyDown(83);  // start
+  trainer.KeyDown(VK_S);  // start
   trainer.KeyDown('J');
   trainer.MenuClick(MenuId::spellingItem1);  // ji becomes zi, in the middle of the question
   EXPECT_EQ(s.material[s.run.questionList[1]].romaji, u"zizi.");

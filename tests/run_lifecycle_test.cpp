@@ -21,7 +21,7 @@ class RunLifecycle : public TrainerTest {
   // Kana mode 0 needs no random draws: the syllabary in order, one key each.
   void StartKanaMode0() {
     Arm(true, 0);
-    trainer.KeyDown(70);
+    trainer.KeyDown(VK_F);
   }
 
   void TypeUntilTheEndKey() {
@@ -89,7 +89,7 @@ TEST_F(RunLifecycle, KanaRunWalksThroughEveryStateWithItsTexts) {
   EXPECT_EQ(w.leftKeys[1].backColor, colors::kBlue);
 
   platform.tick = 1000;
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   ExpectState(kRunning);
   EXPECT_EQ(platform.randomizeCount, 1);
   EXPECT_EQ(s.run.startTick, 1000);
@@ -110,7 +110,7 @@ TEST_F(RunLifecycle, KanaRunWalksThroughEveryStateWithItsTexts) {
   EXPECT_NE(s.run.figures->ending, RunEnding::Stopped);
 
   w.focusRequest = FocusTarget::None;
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_6);
   ExpectState(kResults);
   EXPECT_EQ(w.displayLine.caption, u"今のスコア: 32");
   EXPECT_EQ(w.displayLine.foreColor, Color::Rgb(0x000080));
@@ -135,19 +135,19 @@ TEST_F(RunLifecycle, RomajiRunUsesItsOwnStartAndEndKeys) {
   ArmRomajiTestMode();
   EXPECT_EQ(w.displayLine.caption, u"sキーを押すと始まります。");
   EXPECT_EQ(s.run.expectedRow, 20);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   ExpectState(kArmed);
-  trainer.KeyDown(83);
+  trainer.KeyDown(VK_S);
   ExpectState(kRunning);
 
-  trainer.KeyDown(27);
+  trainer.KeyDown(VK_ESCAPE);
   ExpectState(kAwaitingEnd);
   EXPECT_EQ(s.run.figures->ending, RunEnding::Stopped);
   EXPECT_EQ(w.displayLine.caption, u"eキーを押すと終わります。");
   EXPECT_EQ(s.run.expectedRow, 2);
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_6);
   ExpectState(kAwaitingEnd);
-  trainer.KeyDown(69);
+  trainer.KeyDown(VK_E);
   ExpectState(kResults);
 }
 
@@ -161,14 +161,14 @@ TEST_F(RunLifecycle, ArmedStateWaitsOnlyForTheStartKeyEvenWithShiftHeld) {
   EXPECT_FALSE(s.keyActivity);
   EXPECT_EQ(w.displayLine.caption, u"「は」を押すと始まります。");
 
-  trainer.KeyDown(16);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_SHIFT);
+  trainer.KeyDown(VK_F);
   ExpectState(kRunning);
 }
 
 TEST_F(RunLifecycle, AwaitingTheEndKeyIgnoresEveryOtherKey) {
   StartKanaMode0();
-  trainer.KeyDown(27);
+  trainer.KeyDown(VK_ESCAPE);
   const std::u16string record = w.statusLine.caption;
   for (int key : {27, 70, 13, 65, 69}) {
     trainer.KeyDown(key);
@@ -176,7 +176,7 @@ TEST_F(RunLifecycle, AwaitingTheEndKeyIgnoresEveryOtherKey) {
   ExpectState(kAwaitingEnd);
   EXPECT_EQ(s.run.errorCount, 0);
   EXPECT_EQ(w.statusLine.caption, record);
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_6);
   ExpectState(kResults);
 }
 
@@ -189,7 +189,7 @@ TEST_F(RunLifecycle, StopEndsOnlyARunInProgress) {
   EXPECT_NE(s.run.figures->ending, RunEnding::Stopped);
 
   platform.tick = 4000;
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   platform.tick = 6000;
   TypeExpected();
   trainer.MenuClick(MenuId::stopItem);
@@ -208,8 +208,8 @@ TEST_F(RunLifecycle, StopEndsOnlyARunInProgress) {
 TEST_F(RunLifecycle, DisplayMenuIsReachableAgainOnlyOnceTheNextRunIsArmed) {
   StartKanaMode0();
   EXPECT_FALSE(w.displayMenu.enabled);
-  trainer.KeyDown(27);
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyDown(VK_6);
   EXPECT_FALSE(w.displayMenu.enabled);
   Arm(true, 0);
   EXPECT_TRUE(w.displayMenu.enabled);
@@ -249,14 +249,14 @@ TEST_P(InactivityTimesOutAtTheFirstTickWithoutAJudgedKey, Row) {
         TypeExpected();
         break;
       case 'w':
-        trainer.KeyDown(112);
+        trainer.KeyDown(VK_F1);
         break;
       case 's':
-        trainer.KeyDown(16);
-        trainer.KeyUp(16);
+        trainer.KeyDown(VK_SHIFT);
+        trainer.KeyUp(VK_SHIFT);
         break;
       case 'i':
-        trainer.KeyDown(229);
+        trainer.KeyDown(kImeProcessKey);
         break;
       default:
         ++ticks;
@@ -280,12 +280,12 @@ INSTANTIATE_TEST_SUITE_P(RunLifecycle, InactivityTimesOutAtTheFirstTickWithoutAJ
 TEST_F(RunLifecycle, FlagLeftByThePreviousRunDelaysTheTimeoutByOneTick) {
   StartKanaMode0();
   TypeExpected();
-  trainer.KeyDown(27);
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyDown(VK_6);
   ASSERT_TRUE(s.keyActivity);
 
   Arm(true, 0);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   trainer.InactivityTimerTick();
   ExpectState(kRunning);
   trainer.InactivityTimerTick();
@@ -295,10 +295,10 @@ TEST_F(RunLifecycle, FlagLeftByThePreviousRunDelaysTheTimeoutByOneTick) {
 TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
   // A scored test-mode run first: a best score and a previous speed to leave alone.
   ArmRomajiTestMode();
-  trainer.KeyDown(83);
+  trainer.KeyDown(VK_S);
   platform.tick = 20000;
   TypeUntilTheEndKey();
-  trainer.KeyDown(69);
+  trainer.KeyDown(VK_E);
   ASSERT_GT(s.sessionBestScore, 0);
   const auto bests = trainer.shared.BestScores;
   const std::int32_t sessionBest = s.sessionBestScore;
@@ -308,9 +308,9 @@ TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
   ASSERT_GT(previousSpeed, 0);
 
   ArmRomajiTestMode();
-  trainer.KeyDown(83);
+  trainer.KeyDown(VK_S);
   TypeExpected();
-  trainer.KeyDown(112);
+  trainer.KeyDown(VK_F1);
   w.focusRequest = FocusTarget::None;
   trainer.InactivityTimerTick();
   trainer.InactivityTimerTick();
@@ -334,7 +334,7 @@ TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
 
 TEST_F(RunLifecycle, TimeoutWithoutABestLeavesTheRestingMessage) {
   StartKanaMode0();
-  trainer.KeyDown(112);
+  trainer.KeyDown(VK_F1);
   trainer.InactivityTimerTick();
   trainer.InactivityTimerTick();
   ExpectState(kResults);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "data/text.h"
 #include "engine/scoring.h"
@@ -52,7 +53,7 @@ class Scoring : public ::testing::Test {
       platform.randoms.push_back(static_cast<float>(i < 17 || run.kana ? i / 199.0 : i / 19.0));
     }
     trainer.MenuClick(MenuId::modeItem5);
-    trainer.ModeButtonKeyDown(5, 13);
+    trainer.ModeButtonKeyDown(5, VK_RETURN);
     platform.tick = 0;
     trainer.KeyDown(run.kana ? 70 : 83);
     int errors = run.errors;
@@ -64,7 +65,7 @@ class Scoring : public ::testing::Test {
       if (s.run.questionNo == 20 && s.run.expectedRow == 0) {
         platform.tick = run.milliseconds;
         if (run.stoppedByEsc) {
-          trainer.KeyDown(27);
+          trainer.KeyDown(VK_ESCAPE);
           break;
         }
         if (run.timedOut) {
@@ -91,7 +92,7 @@ class Scoring : public ::testing::Test {
     trainer.ModeButtonKeyDown(s.choices.modeIndex, 13);
     trainer.KeyDown(s.choices.kanaInput ? 70 : 83);
     trainer.KeyDown(kF1);
-    trainer.KeyDown(27);
+    trainer.KeyDown(VK_ESCAPE);
     trainer.KeyDown(s.choices.kanaInput ? 54 : 69);
   }
 
@@ -150,7 +151,7 @@ TEST_F(Scoring, WorkedExample) {
   EXPECT_EQ(s.run.touchCount, 120);
   EXPECT_EQ(s.run.figures->penalisedSeconds, 66.0);
   EXPECT_EQ(w.statusLine.caption, u"今の記録： 2タッチ／秒　エラー3回");
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_6);
   EXPECT_EQ(s.run.figures->score, 29);
   EXPECT_EQ(w.displayLine.caption, u"今のスコア: 29");
 }

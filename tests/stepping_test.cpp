@@ -39,7 +39,7 @@ class Stepping : public TrainerTest {
     // Later draws thin nothing out.
     platform.randoms.insert(platform.randoms.end(), 50, 0.9f);
     Arm(true, 2);
-    trainer.KeyDown(70);
+    trainer.KeyDown(VK_F);
   }
 
   // Romaji words, every question `romaji` shown as "語".
@@ -49,7 +49,7 @@ class Stepping : public TrainerTest {
     }
     ScriptInOrder(199, 40);
     Arm(false, 2);
-    trainer.KeyDown(83);
+    trainer.KeyDown(VK_S);
   }
 
   // Segments painted since PrepareRun cleared the bar.
@@ -60,7 +60,7 @@ class Stepping : public TrainerTest {
 
 TEST_F(Stepping, KanaInOrderShowsEveryKanaAndSmallKanaAsSuch) {
   Arm(true, 0);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   std::vector<std::u16string> shown;
   while (s.run.phase == RunPhase::Running) {
     shown.push_back(w.displayLine.caption);
@@ -134,7 +134,7 @@ TEST_F(Stepping, KanaMode2EndsAfterFiftyPositions) {
 TEST_F(Stepping, WordShowsItsReadingShrinkingAndThenAsksForEnter) {
   ScriptInOrder(30, 31);
   Arm(false, 0);
-  trainer.KeyDown(83);
+  trainer.KeyDown(VK_S);
   EXPECT_EQ(w.displayLine.caption, u"あいうえお");
   EXPECT_EQ(w.displayLine.foreColor, colors::kBlack);
   EXPECT_EQ(w.statusLine.alignment, Alignment::Right);
@@ -190,7 +190,7 @@ TEST_F(Stepping, RunEndsOnTheEnterAfterTheLastQuestion) {
 TEST_F(Stepping, KanaReadingTypesAVoicedKanaAsTwoKeys) {
   ScriptInOrder(99, 40);
   Arm(true, 3);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   ASSERT_EQ(w.displayLine.caption, u"足手まとい");
   std::vector<int> rows;
   while (s.run.expectedRow != 0) {
@@ -223,8 +223,8 @@ TEST_F(Stepping, FingerOnlyHidesTheQuestionButNotTheEnterPrompt) {
   EXPECT_EQ(w.statusLine.caption, u"");
   TypeExpected();
   EXPECT_EQ(w.displayLine.foreColor, kEnterPink);
-  trainer.KeyDown(27);
-  trainer.KeyDown(69);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyDown(VK_E);
 
   trainer.MenuClick(MenuId::fingerOnlyItem);
   StartRomajiWords(u"ab");

@@ -112,21 +112,21 @@ TEST_F(WindowSize, TheMenuItemsSwitchTheSizes) {
 
 TEST_F(WindowSize, SizesAreUndoneDuringARun) {
   StartProgram();
-  trainer.ModeButtonKeyDown(5, 13);  // armed: the sizes may still change
+  trainer.ModeButtonKeyDown(5, VK_RETURN);  // armed: the sizes may still change
   trainer.MenuClick(MenuId::enlargeWindowItem);
   ASSERT_EQ(w.window.width, 14250);
   for (int i = 0; i < 100; ++i) {
     platform.randoms.push_back(static_cast<float>(i) / 100);  // distinct draws for the list
   }
-  trainer.KeyDown(83);  // the start key
+  trainer.KeyDown(VK_S);  // the start key
   trainer.Resize(20000, 9000);
   EXPECT_EQ(w.window.width, 14250);
   EXPECT_EQ(w.window.height, 3690 + 835 + 100);
-  trainer.KeyDown(27);
-  trainer.KeyDown(69);  // scored: still undone until the next run is prepared
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyDown(VK_E);  // scored: still undone until the next run is prepared
   trainer.Resize(20000, 9000);
   EXPECT_EQ(w.window.width, 14250);
-  trainer.ModeButtonKeyDown(5, 13);
+  trainer.ModeButtonKeyDown(5, VK_RETURN);
   trainer.Resize(20000, 9000);
   EXPECT_EQ(w.window.width, 20000);
 }

@@ -87,15 +87,15 @@ void RestKeyGuide(MainWindowModel& w, std::u16string_view defaultMessage) {
   ShowRange(w.rightKeys, 4, 7, true);
 }
 
-std::u16string_view FingerName(char16_t finger) {
+std::u16string_view FingerName(Finger finger) {
   switch (finger) {
-    case u'k':
+    case Finger::Little:
       return kLittleFinger;
-    case u'y':
+    case Finger::Ring:
       return u"薬";
-    case u'n':
+    case Finger::Middle:
       return u"中";
-    case u'h':
+    case Finger::Index:
       return u"人";
     default:
       return {};
@@ -104,7 +104,7 @@ std::u16string_view FingerName(char16_t finger) {
 
 void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view caption,
               std::u16string_view fingerName) {
-  if (place.thumb) {
+  if (place.finger == Finger::Thumb) {
     SetPair(w.leftFingerLabels, u"親");
     w.leftKeys[8].backColor = kLit;
     w.leftKeys[8].visible = true;
@@ -112,11 +112,11 @@ void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view cap
   }
   if (place.shift) {
     // Shift is struck by the other hand's little finger.
-    Light(w.shiftLabels[place.hand == u'l' ? 1 : 0], u"Shift");
+    Light(w.shiftLabels[place.hand == Hand::Left ? 1 : 0], u"Shift");
   }
 
   int slot = place.slot;
-  if (place.hand == u'l') {
+  if (place.hand == Hand::Left) {
     if (slot > 3) {
       ShowRange(w.leftKeys, 4, 7, true);
     }
@@ -128,7 +128,7 @@ void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view cap
   }
 
   // The right middle and ring fingers share column D; the index finger's inner column is C.
-  if (place.finger == u'n' || place.finger == u'y') {
+  if (place.finger == Finger::Middle || place.finger == Finger::Ring) {
     slot += 4;
   }
   if (slot < 4) {
@@ -137,7 +137,7 @@ void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view cap
   if (slot > 8) {
     ShowRange(w.rightKeys, 8, 11, true);
   }
-  if (place.finger == u'k') {
+  if (place.finger == Finger::Little) {
     ShowLittleFingerHome(w);
     ShowRange(w.rightKeys, 0, 11, true);
     SetPair(w.littleFingerLabels, kLittleFinger);

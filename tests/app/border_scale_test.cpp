@@ -12,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "data/key_codes.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
 #include "view/main_window_model.h"
@@ -44,7 +45,7 @@ TEST(BorderScale, EveryBorderIsWholeOnAllFourSides) {
   MainWindow window(trainer, trainer.window, false);
   window.show();
   // Enter on the selected mode: the key guide's boxes are shown, the start key lit.
-  trainer.ModeButtonKeyDown(5, 13);
+  trainer.ModeButtonKeyDown(5, VK_RETURN);
   window.Sync();
   QApplication::processEvents();
   const QImage shot = window.grab().toImage();

@@ -11,6 +11,7 @@
 #include "app/advice_dialog_view.h"
 #include "app/main_window.h"
 #include "app/progress_dialog_view.h"
+#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "engine/trainer.h"
 #include "records/progress.h"
@@ -49,7 +50,7 @@ class Pictures {
     }
     const auto item = static_cast<MenuId>(static_cast<int>(MenuId::modeItem0) + mode);
     Deliver([this, item] { trainer_.MenuClick(item); });
-    Deliver([this, mode] { trainer_.ModeButtonKeyDown(mode, 13); });
+    Deliver([this, mode] { trainer_.ModeButtonKeyDown(mode, pelko::VK_RETURN); });
   }
 
   void Key(int code) {
@@ -66,11 +67,11 @@ class Pictures {
       }
       const bool shift = trainer_.state.run.shiftExpected;
       if (shift) {
-        Deliver([this] { trainer_.KeyDown(16); });
+        Deliver([this] { trainer_.KeyDown(pelko::VK_SHIFT); });
       }
       Key(pelko::KeyTable()[trainer_.state.run.expectedRow].keyCode);
       if (shift) {
-        Deliver([this] { trainer_.KeyUp(16); });
+        Deliver([this] { trainer_.KeyUp(pelko::VK_SHIFT); });
       }
     }
   }
