@@ -16,13 +16,13 @@
 #include "data/key_table.h"
 #include "engine/display_menu.h"
 #include "engine/trainer.h"
-#include "quiet_platform.h"
+#include "support/fake_platform.h"
 
 namespace {
 
 using pelko::MenuId;
 
-using BenchPlatform = pelko::bench::QuietPlatform;
+using BenchPlatform = pelko::testing::QuietPlatform;
 
 // A trainer in one mode that types what it is asked for, and starts the next run when one
 // ends.

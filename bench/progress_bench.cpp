@@ -10,15 +10,15 @@
 
 #include "app/main_window.h"
 #include "engine/trainer.h"
-#include "quiet_platform.h"
 #include "records/history.h"
+#include "support/fake_platform.h"
 
 namespace {
 
 using pelko::MenuId;
 
 // A quiet platform whose history holds `runs` records of every input method and mode.
-class HistoryPlatform : public pelko::bench::QuietPlatform {
+class HistoryPlatform : public pelko::testing::QuietPlatform {
  public:
   explicit HistoryPlatform(int runs) {
     for (int i = 0; i < runs; ++i) {

@@ -9,13 +9,13 @@
 #include "data/key_codes.h"
 #include "data/key_table.h"
 #include "engine/trainer.h"
-#include "quiet_platform.h"
+#include "support/fake_platform.h"
 
 namespace {
 
 using pelko::MenuId;
 
-using BenchPlatform = pelko::bench::QuietPlatform;
+using BenchPlatform = pelko::testing::QuietPlatform;
 
 constexpr int kSentenceMode = 4;
 

@@ -106,7 +106,7 @@ constexpr std::array<KeyRow, kKeyRowCount> kRows{{
     {u"", u"oo0", u" ", u" ", VK_SPACE},          // 95
 }};
 
-Hand HandOf(char16_t letter) {
+constexpr Hand HandOf(char16_t letter) {
   switch (letter) {
     case u'l':
       return Hand::Left;
@@ -117,7 +117,7 @@ Hand HandOf(char16_t letter) {
   }
 }
 
-Finger FingerOf(char16_t letter) {
+constexpr Finger FingerOf(char16_t letter) {
   switch (letter) {
     case u'k':
       return Finger::Little;
@@ -132,7 +132,7 @@ Finger FingerOf(char16_t letter) {
   }
 }
 
-int HexDigit(char16_t c) {
+constexpr int HexDigit(char16_t c) {
   if (c >= u'0' && c <= u'9') {
     return c - u'0';
   }
@@ -144,6 +144,35 @@ int HexDigit(char16_t c) {
   }
   return 0;
 }
+
+constexpr KeyPlace ParsePlace(std::u16string_view code) {
+  KeyPlace place;
+  if (!code.empty() && code.front() == u'o') {
+    place.finger = Finger::Thumb;
+    return place;
+  }
+  if (!code.empty() && code.front() == u's') {
+    place.shift = true;
+    code.remove_prefix(1);
+  }
+  place.slot = code.empty() ? 0 : HexDigit(code.back());
+  if (!code.empty()) {
+    place.hand = HandOf(code[0]);
+  }
+  if (code.size() > 1) {
+    place.finger = FingerOf(code[1]);
+  }
+  return place;
+}
+
+// Read out once, when the program is built: a keystroke asks for its row's place several times.
+constexpr std::array<KeyPlace, kKeyRowCount> kPlaces = [] {
+  std::array<KeyPlace, kKeyRowCount> places{};
+  for (std::size_t row = 0; row < kRows.size(); ++row) {
+    places[row] = ParsePlace(kRows[row].positionCode);
+  }
+  return places;
+}();
 
 int LastRowWith(char16_t c, int lastRow, std::u16string_view KeyRow::*column) {
   int found = -1;
@@ -181,24 +210,11 @@ char16_t TypedCharOf(int keyCode, bool shift) {
 }
 
 KeyPlace PlaceOf(const KeyRow& row) {
-  std::u16string_view code = row.positionCode;
-  KeyPlace place;
-  if (!code.empty() && code.front() == u'o') {
-    place.finger = Finger::Thumb;
-    return place;
-  }
-  if (!code.empty() && code.front() == u's') {
-    place.shift = true;
-    code.remove_prefix(1);
-  }
-  place.slot = code.empty() ? 0 : HexDigit(code.back());
-  if (!code.empty()) {
-    place.hand = HandOf(code[0]);
-  }
-  if (code.size() > 1) {
-    place.finger = FingerOf(code[1]);
-  }
-  return place;
+  return ParsePlace(row.positionCode);
+}
+
+const KeyPlace& PlaceOfRow(int row) {
+  return kPlaces[static_cast<std::size_t>(row)];
 }
 
 }  // namespace pelko

@@ -52,5 +52,7 @@ struct KeyPlace {
   int slot = 0;
 };
 KeyPlace PlaceOf(const KeyRow& row);
+// The place of key table row `row`, read out in advance.
+const KeyPlace& PlaceOfRow(int row);
 
 }  // namespace pelko

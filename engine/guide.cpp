@@ -37,7 +37,7 @@ void ResetKeyGuide(TrainerCore& t) {
 
 void ShowKeyGuide(TrainerCore& t) {
   const KeyRow& row = KeyTable()[t.state.run.expectedRow];
-  const KeyPlace place = PlaceOf(row);
+  const KeyPlace& place = PlaceOfRow(t.state.run.expectedRow);
   std::u16string& fingerName = t.state.guide.fingerName;
   // A key whose finger has no name in the guide keeps the previous name.
   if (const std::u16string_view name = FingerName(place.finger); !name.empty()) {

@@ -26,7 +26,7 @@ constexpr int kErrorLimit = 100;
 constexpr std::array<int, 7> kKeysAfterDoubleN = {VK_A, VK_I, VK_U, VK_E, VK_O, VK_N, VK_Y};
 
 bool ShiftRow(int row) {
-  return PlaceOf(KeyTable()[row]).shift;
+  return PlaceOfRow(row).shift;
 }
 
 bool Matches(const TrainerState& s, int row, bool shiftExpected, int keyCode) {

@@ -39,8 +39,8 @@ int RowForCharacter(const TrainerState& s, int pos) {
 
 // Mode 2 practises the index fingers and the right little finger: keys of the middle and ring
 // fingers and the unshifted keys of the left little finger come up only half as often.
-bool ThinnedOut(const KeyRow& row) {
-  const KeyPlace place = PlaceOf(row);
+bool ThinnedOut(int row) {
+  const KeyPlace& place = PlaceOfRow(row);
   return place.finger == Finger::Middle || place.finger == Finger::Ring ||
          (place.finger == Finger::Little && place.hand == Hand::Left && !place.shift);
 }
@@ -68,7 +68,7 @@ StepOutcome NextKanaChar(TrainerCore& t) {
     }
     run.expectedRow = run.questionList[run.charPos];
     // Drawn for every question, so the sequence of draws does not depend on the keys.
-    if (drill && t.platform.NextRandom() < 0.5f && ThinnedOut(KeyTable()[run.expectedRow])) {
+    if (drill && t.platform.NextRandom() < 0.5f && ThinnedOut(run.expectedRow)) {
       continue;
     }
     break;
@@ -131,7 +131,7 @@ StepOutcome NextStep(TrainerCore& t) {
 
 void ExpectRow(TrainerCore& t, int row) {
   t.state.run.expectedRow = static_cast<std::int16_t>(row);
-  t.state.run.shiftExpected = PlaceOf(KeyTable()[row]).shift;
+  t.state.run.shiftExpected = PlaceOfRow(row).shift;
 }
 
 int FollowingRow(const TrainerCore& t) {

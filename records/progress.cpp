@@ -99,7 +99,7 @@ std::u16string PlaceName(FingerRow place) {
 }  // namespace
 
 FingerRow FingerRowOf(int keyRow) {
-  const KeyPlace place = PlaceOf(KeyTable()[static_cast<std::size_t>(keyRow)]);
+  const KeyPlace& place = PlaceOfRow(keyRow);
   if (place.finger == Finger::Thumb) {
     return {kThumbBar, -1};
   }
