@@ -66,12 +66,15 @@ INSTANTIATE_TEST_SUITE_P(HelpTexts, EachItemShowsItsBox, ::testing::ValuesIn(kHe
 TEST(HelpText, LinesAndEmptyLinesAreCrLf) {
   const std::optional<HelpBox> usage = HelpBoxFor(MenuId::howToUseItem);
   ASSERT_TRUE(usage);
-  int breaks = 0;
-  for (std::size_t i = 0; i + 1 < usage->text.size(); ++i) {
-    breaks += usage->text.compare(i, 2, u"\r\n") == 0 ? 1 : 0;
+  // Every line ends with CR LF, the last included; no CR or LF stands alone.
+  EXPECT_TRUE(usage->text.ends_with(u"\r\n"));
+  for (std::size_t i = 0; i < usage->text.size(); ++i) {
+    if (usage->text[i] == u'\r') {
+      EXPECT_EQ(usage->text[i + 1], u'\n') << "a CR alone at " << i;
+    } else if (usage->text[i] == u'\n') {
+      EXPECT_TRUE(i > 0 && usage->text[i - 1] == u'\r') << "an LF alone at " << i;
+    }
   }
-  EXPECT_EQ(breaks, 11);  // ten between eleven lines, one at the end
-  EXPECT_EQ(usage->text.find(u'\n', 0) - 1, usage->text.find(u'\r'));
   EXPECT_FALSE(HelpBoxFor(MenuId::recordsItem));
 }
 

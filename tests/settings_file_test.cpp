@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 #include "records/cp932.h"
@@ -90,6 +91,78 @@ TEST_F(Settings, APartialFileGivesWhatWasRead) {
     }
   }
 }
+
+// The files the fuzzer starts from, as the program takes them at start-up.
+struct SeedFileCase {
+  const char* name;
+  const char* file;  // under tests/data/settings
+  int mode;
+  bool window, keys, kana;
+  std::array<bool, 5> switches;
+  std::u16string registeredName;
+  int romajiMode0Best, kanaMode5Best;
+};
+
+void PrintTo(const SeedFileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const SeedFileCase kSeedFiles[] = {
+    {"Defaults", "default.par", 5, false, false, false, {}, u"", 0, 0},
+    {"BothEnlargedInKana",
+     "both_enlarged_kana.par",
+     2,
+     true,
+     true,
+     true,
+     {false, true, false, false, true},
+     u"鈴木",
+     120,
+     480},
+    {"KanjiNameWithCommaAndSpace",
+     "complete_kanji_name.par",
+     3,
+     true,
+     false,
+     true,
+     {true, false, false, true, false},
+     u"山田 花子, 3年",
+     1,
+     -12},
+    // Incomplete from line 13 on: the mode and the sizes keep their defaults, what comes
+    // before the letters is taken.
+    {"LettersInLine13",
+     "letters_in_line_13.par",
+     5,
+     false,
+     false,
+     true,
+     {true, false, false, true, false},
+     u"x",
+     1,
+     0},
+};
+
+class SeedFile : public TrainerTest, public ::testing::WithParamInterface<SeedFileCase> {};
+
+TEST_P(SeedFile, StartsTheProgramAsWritten) {
+  const SeedFileCase& c = GetParam();
+  platform.file = TestData(std::string("settings/") + c.file);
+  StartProgram();
+  EXPECT_EQ(s.choices.modeIndex, c.mode);
+  EXPECT_TRUE(w.modeButtons[c.mode].selected && w.modeItems[c.mode].checked);
+  EXPECT_EQ(s.choices.windowEnlarged, c.window);
+  EXPECT_EQ(s.choices.keyDisplayEnlarged, c.keys);
+  EXPECT_EQ(s.choices.kanaInput, c.kana);
+  EXPECT_EQ(s.choices.spellingSwitches, c.switches);
+  EXPECT_EQ(s.choices.registeredName, c.registeredName);
+  EXPECT_EQ(trainer.shared.BestScores[0][0], c.romajiMode0Best);
+  EXPECT_EQ(trainer.shared.BestScores[5][1], c.kanaMode5Best);
+  EXPECT_EQ(s.run.phase, RunPhase::Idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SeedFile, ::testing::ValuesIn(kSeedFiles),
+                         RowName<SeedFileCase>);
 
 TEST_F(Settings, ABadSizeItemStopsWithTheWindowConsistent) {
   platform.file = TestData("settings/bad_size_item.par");  // line 3, the key display
