@@ -18,6 +18,61 @@ const char* const kToolkitOptionsWithValue[] = {
     "style",       "stylesheet",         "name",          "title",   "qmljsdebugger"};
 const char* const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// Arguments become text for the parser without losing a byte: a byte that is not part of valid
+// UTF-8 becomes a lone surrogate (U+DC80..U+DCFF), which no valid UTF-8 decodes to, and turns
+// back into the same byte afterwards.
+QString ArgumentText(const char* argument) {
+  const QByteArray bytes(argument);
+  QString text;
+  qsizetype start = 0;
+  qsizetype i = 0;
+  const auto byteAt = [&bytes](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+  while (i < bytes.size()) {
+    const unsigned char lead = byteAt(i);
+    qsizetype length = lead < 0x80                    ? 1
+                       : lead >= 0xC2 && lead <= 0xDF ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+    bool valid = length > 0 && i + length <= bytes.size();
+    for (qsizetype k = 1; valid && k < length; ++k) {
+      valid = (byteAt(i + k) & 0xC0) == 0x80;
+    }
+    if (valid && length >= 3) {
+      // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+      const unsigned char second = byteAt(i + 1);
+      valid = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second >= 0xA0) &&
+              !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second >= 0x90);
+    }
+    if (valid) {
+      i += length;
+      continue;
+    }
+    text += QString::fromUtf8(bytes.constData() + start, i - start);
+    text += QChar(static_cast<char16_t>(0xDC00 + lead));
+    start = ++i;
+  }
+  return text + QString::fromUtf8(bytes.constData() + start, bytes.size() - start);
+}
+
+std::string ArgumentBytes(const QString& text) {
+  std::string bytes;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const bool escaped = i < text.size() && text[i].unicode() >= 0xDC80 &&
+                         text[i].unicode() <= 0xDCFF && (i == 0 || !text[i - 1].isHighSurrogate());
+    if (i < text.size() && !escaped) {
+      continue;
+    }
+    bytes += text.mid(start, i - start).toStdString();
+    if (escaped) {
+      bytes += static_cast<char>(text[i].unicode() - 0xDC00);
+    }
+    start = i + 1;
+  }
+  return bytes;
+}
+
 void Print(FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
   std::fflush(stream);
@@ -28,7 +83,7 @@ void Print(FILE* stream, const QString& text) {
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitStatus) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) {
-    arguments << QString::fromLocal8Bit(argv[i]);
+    arguments << ArgumentText(argv[i]);
   }
   const QString program = argc > 0 ? QFileInfo(arguments.first()).fileName() : "pelko";
 
@@ -100,7 +155,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitStat
     CommandLine reportOnly;
     reportOnly.report = true;
     reportOnly.csv = parser.isSet(csv);
-    reportOnly.reportFolders = parser.positionalArguments();
+    for (const QString& folder : parser.positionalArguments()) {
+      reportOnly.reportFolders.push_back(ArgumentBytes(folder));
+    }
     return reportOnly;
   }
   if (parser.isSet(csv)) {
@@ -114,7 +171,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitStat
     return usageError(QStringLiteral("--data-dir needs a folder."));
   }
   CommandLine window;
-  window.dataDir = parser.value(dataDir);
+  window.dataDir = ArgumentBytes(parser.value(dataDir));
   return window;
 }
 

@@ -1,18 +1,19 @@
 // The program's command line: help, version and where the records live.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace pelko {
 
 struct CommandLine {
-  QString dataDir;  // empty: the default folder
+  // Folders are the bytes given, whether or not they are valid UTF-8.
+  std::string dataDir;  // empty: the default folder
   // --report: print the teacher's table of these folders instead of opening the window.
   bool report = false;
   bool csv = false;
-  QStringList reportFolders;
+  std::vector<std::string> reportFolders;
 };
 
 // Reads the arguments before any window exists, so that --help and --version work without a

@@ -3,10 +3,14 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
@@ -16,7 +20,9 @@
 #include "app/qt_text.h"
 #include "app/report.h"
 #include "app/termination_signals.h"
+#include "data/text.h"
 #include "engine/trainer.h"
+#include "records/safe_text.h"
 
 namespace {
 
@@ -43,6 +49,39 @@ void MakeTheCharacterTypeUtf8() {
   std::setlocale(LC_ALL, "");
 }
 
+// Told at each start while the data folder stays open to others: what one user plants there
+// could reach another's records.
+void WarnOfASharedFolder(pelko::QtPlatform& platform, const std::string& folder) {
+  std::string quoted = "'";
+  for (const char c : folder) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  quoted += "'";
+  platform.ShowMessageBox(
+      {.text = u"記録の保存場所は、ほかの利用者も書き込めるフォルダーです。\r\n" +
+               pelko::VisibleBytes(folder) +
+               u"\r\n\r\nここの記録は、ほかの人に読まれたり、書き換えられたり、消されたりする"
+               u"おそれがあります。自分だけが書き込めるようにするには、端末で次のように入力して"
+               u"ください。\r\n\r\nchmod go-w " +
+               pelko::Utf8ToU16(quoted),
+       .title = u"記録の保存場所",
+       .icon = pelko::MessageIcon::Warning});
+}
+
+// Set while the event loop runs; the handler below saves through them.
+pelko::Trainer* g_trainer = nullptr;
+pelko::QtPlatform* g_platform = nullptr;
+
+void SaveAsTheCloseBoxWould() {
+  if (g_trainer == nullptr) {
+    return;
+  }
+  // No box can be shown without a display. After Ctrl+W the core has ended and saves nothing.
+  g_platform->AnswerEveryBoxAtOnce(true);
+  g_trainer->Unload();
+  g_trainer = nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +91,9 @@ int main(int argc, char** argv) {
   if (!commandLine) {
     return exitStatus;
   }
+  // A file-size limit must fail a write with an error the program reports, as a full disk
+  // does, rather than kill it halfway through a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (commandLine->report) {
     return pelko::PrintReport(commandLine->reportFolders, commandLine->csv);
   }
@@ -67,16 +109,20 @@ int main(int argc, char** argv) {
   designed.fontSize = 9;
   QApplication::setFont(pelko::DesignFont(designed));
 
-  const QString folder = pelko::DataFolder(commandLine->dataDir);
+  const std::string folder = pelko::DataFolder(commandLine->dataDir);
   if (!pelko::MakeDataFolder(folder)) {
     // Not fatal: the records cannot be read, and saving them at the end will say so.
-    std::fprintf(stderr, "pelko: cannot make the folder %s\n", qPrintable(folder));
+    std::fprintf(stderr, "pelko: cannot make the folder %s\n",
+                 pelko::U16ToUtf8(pelko::VisibleBytes(folder)).c_str());
   }
-  pelko::QtPlatform platform(folder + QStringLiteral("/pelk.par"));
+  pelko::QtPlatform platform(folder + "/pelk.par");
   pelko::Trainer trainer(platform);
   trainer.Load();
   if (trainer.Ended()) {
     return 0;
+  }
+  if (pelko::WritableByOthers(folder)) {
+    WarnOfASharedFolder(platform, folder);
   }
   const QString platformName = QGuiApplication::platformName();
   const bool xkb = platformName == QLatin1String("xcb") || platformName.startsWith("wayland");
@@ -93,9 +139,31 @@ int main(int argc, char** argv) {
     window.close();
     QCoreApplication::quit();
   };
-  pelko::TerminationSignals terminationSignals(endAsTheCloseBox);
+  // A signal may come while a core handler waits on a message box (the history warning at the
+  // end of a scored run, say): the box is answered with its default, the handler finishes, and
+  // only then is the session ended, with the records the run earned.
+  std::function<void()> endOnceTheHandlerIsDone;
+  endOnceTheHandlerIsDone = [&platform, &endAsTheCloseBox, &endOnceTheHandlerIsDone, &window] {
+    if (platform.AnswerOpenBoxesAtOnce() || platform.MessageBoxOpen()) {
+      QTimer::singleShot(10, &window, endOnceTheHandlerIsDone);
+      return;
+    }
+    platform.AnswerEveryBoxAtOnce(false);
+    endAsTheCloseBox();
+  };
+  pelko::TerminationSignals terminationSignals(endOnceTheHandlerIsDone);
   QObject::connect(
       &app, &QGuiApplication::commitDataRequest, &window,
-      [&endAsTheCloseBox](QSessionManager&) { endAsTheCloseBox(); }, Qt::DirectConnection);
-  return app.exec();
+      [&endOnceTheHandlerIsDone](QSessionManager&) { endOnceTheHandlerIsDone(); },
+      Qt::DirectConnection);
+
+  // When the display goes away the toolkit ends the program with exit(1) from inside the event
+  // loop: no window closes and no destructor runs, but handlers registered with atexit do. They
+  // run last registered first, so this one still finds the toolkit's own state alive.
+  g_trainer = &trainer;
+  g_platform = &platform;
+  std::atexit(SaveAsTheCloseBoxWould);
+  const int status = app.exec();
+  g_trainer = nullptr;
+  return status;
 }

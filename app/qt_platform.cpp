@@ -3,11 +3,10 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <chrono>
+#include <utility>
 
 #include "app/qt_text.h"
 #include "app/settings_storage.h"
@@ -15,12 +14,11 @@
 
 namespace pelko {
 
-QtPlatform::QtPlatform(const QString& settingsFile)
+QtPlatform::QtPlatform(const std::string& settingsFile)
     : settingsFile_(settingsFile),
-      historyFile_(QFileInfo(settingsFile).absolutePath() + QStringLiteral("/history.csv")),
-      preferencesFile_(
-          QFileInfo(settingsFile).absoluteDir().filePath(QStringLiteral("pelko.conf"))),
-      lock_(QFileInfo(settingsFile).absolutePath()) {
+      historyFile_(FolderOf(settingsFile) + "/history.csv"),
+      preferencesFile_(FolderOf(settingsFile) + "/pelko.conf"),
+      lock_(FolderOf(settingsFile)) {
   clock_.start();
 }
 
@@ -39,6 +37,11 @@ float QtPlatform::NextRandom() {
 }
 
 MessageAnswer QtPlatform::ShowMessageBox(const MessageBoxRequest& request) {
+  const MessageAnswer byDefault =
+      request.buttons == MessageButtons::YesNo ? request.defaultAnswer : MessageAnswer::Ok;
+  if (answerAtOnce_) {
+    return byDefault;
+  }
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(ToQString(request.title));
   box.setText(ToQString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -57,11 +60,28 @@ MessageAnswer QtPlatform::ShowMessageBox(const MessageBoxRequest& request) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(request.defaultAnswer == MessageAnswer::No ? QMessageBox::No
                                                                     : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
   }
-  box.setStandardButtons(QMessageBox::Ok);
-  box.exec();
+  QMessageBox* const outer = std::exchange(openBox_, &box);
+  const int answer = box.exec();
+  openBox_ = outer;
+  if (answerAtOnce_) {
+    return byDefault;
+  }
+  if (request.buttons == MessageButtons::YesNo) {
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  }
   return MessageAnswer::Ok;
+}
+
+bool QtPlatform::AnswerOpenBoxesAtOnce() {
+  if (openBox_ == nullptr) {
+    return false;
+  }
+  answerAtOnce_ = true;
+  openBox_->done(0);
+  return true;
 }
 
 void QtPlatform::EndProgram() {

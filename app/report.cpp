@@ -2,7 +2,6 @@
 #include "app/report.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <cstdio>
 
 #include "app/settings_storage.h"
@@ -10,22 +9,25 @@
 
 namespace pelko {
 
-int PrintReport(const QStringList& folders, bool csv) {
+int PrintReport(const std::vector<std::string>& folders, bool csv) {
   const std::string since = QDateTime::currentDateTime()
                                 .addDays(-7)
                                 .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
                                 .toStdString();
   std::vector<PupilReport> reports;
-  for (const QString& folder : folders) {
-    const QDir dir(folder);
-    PupilReportBuilder builder(folder.toStdString(),
-                               ReadSettingsBytes(dir.filePath(QStringLiteral("pelk.par"))), since);
-    ReadLines(dir.filePath(QStringLiteral("history.csv")), 64 * 1024,
-              [&builder](std::string_view line) {
-                if (const std::optional<RunRecord> record = ParseHistoryLine(line)) {
-                  builder.Add(*record);
-                }
-              });
+  for (const std::string& folder : folders) {
+    // The pupils' files belong to the pupils: any owner will do, but a link or anything that is
+    // not a regular file is passed over, so a planted link cannot show the teacher's own files.
+    PupilReportBuilder builder(folder, ReadSettingsBytes(folder + "/pelk.par", Owner::Anyone),
+                               since);
+    ReadLines(
+        folder + "/history.csv", 64 * 1024,
+        [&builder](std::string_view line) {
+          if (const std::optional<RunRecord> record = ParseHistoryLine(line)) {
+            builder.Add(*record);
+          }
+        },
+        Owner::Anyone);
     reports.push_back(builder.Result());
   }
   const std::string text = csv ? ReportCsv(reports) : ReportTable(reports);

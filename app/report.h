@@ -1,11 +1,12 @@
 // pelko --report: the teacher's table of pupils' data folders, printed, nothing written.
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace pelko {
 
 // Prints the table (or CSV) of the folders to standard output; the exit status.
-int PrintReport(const QStringList& folders, bool csv);
+int PrintReport(const std::vector<std::string>& folders, bool csv);
 
 }  // namespace pelko

@@ -37,14 +37,13 @@ bool Lock(int fd) {
 
 }  // namespace
 
-SingleInstanceLock::SingleInstanceLock(const QString& settingsFolder) {
+SingleInstanceLock::SingleInstanceLock(const std::string& settingsFolder) {
   // O_NOFOLLOW: the fallback folder is shared, and a planted link must not redirect us.
   userFd_ = open(QFile::encodeName(UserLockPath()).constData(),
                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   // The folder itself is locked, not a file in it: nothing is left behind, and a folder where
   // no file may be made still has its lock.
-  folderFd_ =
-      open(QFile::encodeName(settingsFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  folderFd_ = open(settingsFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   acquired_ = Lock(userFd_) && Lock(folderFd_);
 }
 

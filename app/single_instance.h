@@ -1,7 +1,7 @@
 // The single-instance rule: one program per user, and one per folder of settings.
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace pelko {
 
@@ -11,7 +11,7 @@ namespace pelko {
 // them stuck.
 class SingleInstanceLock {
  public:
-  explicit SingleInstanceLock(const QString& settingsFolder);
+  explicit SingleInstanceLock(const std::string& settingsFolder);
   ~SingleInstanceLock();
   SingleInstanceLock(const SingleInstanceLock&) = delete;
   SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;

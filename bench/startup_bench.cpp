@@ -18,7 +18,7 @@ namespace {
 // otherwise refuse.
 class BenchPlatform : public pelko::QtPlatform {
  public:
-  BenchPlatform() : QtPlatform(QStringLiteral("pelk.par")) {}
+  BenchPlatform() : QtPlatform("pelk.par") {}
   bool AnotherInstanceRunning() override { return false; }
 };
 

@@ -145,6 +145,12 @@ void JudgeKeyDown(TrainerCore& t, int keyCode) {
   }
   // While a spelled question waits for its Enter, Enter is judged as always.
   if (s.run.spelled && s.run.expectedRow != 0) {
+    if (keyCode == VK_RETURN && EndSpelledLineAtEnter(t)) {
+      // The Enter taken is the question's Enter, counted as it always is.
+      NextStep(t);
+      AcceptKey(t);
+      return;
+    }
     if (TakeSpelledKey(t, keyCode)) {
       AcceptKey(t);
       return;

@@ -23,6 +23,19 @@ void BeginSpelledQuestion(TrainerCore& t, const MaterialRow& question) {
     return;
   }
   run.spelled = SpelledQuestion{.plan = std::move(*plan), .cursor = {}, .line = question.romaji};
+  run.spelled->cursor = StartSpelling(run.spelled->plan);
+}
+
+bool EndSpelledLineAtEnter(TrainerCore& t) {
+  Run& run = t.state.run;
+  SpelledQuestion& spelled = *run.spelled;
+  if (!SpellingComplete(spelled.plan, spelled.cursor)) {
+    return false;
+  }
+  // A last single n: the line ends where the typing did, so the question's Enter is due.
+  spelled.line.resize(static_cast<std::size_t>(run.charPos - 1));
+  run.readingLen = static_cast<std::int16_t>(spelled.line.size());
+  return true;
 }
 
 bool TakeSpelledKey(TrainerCore& t, int keyCode) {

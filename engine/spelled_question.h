@@ -15,4 +15,8 @@ void BeginSpelledQuestion(TrainerCore& t, const MaterialRow& question);
 // the spelled line then holds the letter and the rest in the spelling now followed.
 bool TakeSpelledKey(TrainerCore& t, int keyCode);
 
+// At Enter: true when the letters typed spell the whole question (a last single n); the
+// spelled line is then cut where the typing ended, and the next step is the question's Enter.
+bool EndSpelledLineAtEnter(TrainerCore& t);
+
 }  // namespace pelko

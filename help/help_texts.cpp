@@ -92,13 +92,14 @@ std::optional<HelpBox> HelpBoxFor(MenuId item) {
                   u"",
                   u"教育場面での使用のため、氏名と最高得点を表示させることができます。",
                   u"",
-                  u"Pelkoを移動／アンインストールする際は、pelkoフォルダごと移動／削除してくだ"
-                  u"さい。",
+                  u"Pelkoは、インストールに使ったパッケージマネージャーで削除します（sudo apt "
+                  u"remove pelko）。記録はデータフォルダ（~/.local/share/"
+                  u"pelko）に残ります。記録も消すときは、そのフォルダを削除してください。",
                   u"",
                   u"著作権 (C) 2026 Pelko開発チーム",
                   u"",
                   u"Pelko　タッチタイプ練習ソフト",
-                  u"作者：Pelko開発チーム　バージョン 0.1",
+                  u"作者：Pelko開発チーム　バージョン " PELKO_VERSION,
               },
               false)};
     case MenuId::secretItem:

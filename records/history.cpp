@@ -7,6 +7,7 @@
 
 #include "data/key_table.h"
 #include "data/text.h"
+#include "records/safe_text.h"
 
 namespace pelko {
 
@@ -126,7 +127,9 @@ std::string FormatHistoryLine(const RunRecord& r) {
     keyErrors += std::to_string(row) + ':' + std::to_string(count);
   }
   std::string line = r.dateTime;
-  line += ',' + Quoted(U16ToUtf8(r.name));
+  // A name is the user's to choose, or whoever wrote the settings file: neither a spreadsheet
+  // nor a terminal showing the file may act on it.
+  line += ',' + Quoted(SpreadsheetSafeReversible(U16ToUtf8(VisibleText(r.name))));
   line += r.kanaInput ? ",kana" : ",romaji";
   line += ',' + std::to_string(r.mode);
   line += ',' + std::to_string(r.touches);
@@ -150,7 +153,7 @@ std::optional<RunRecord> ParseHistoryLine(std::string_view line) {
   const std::vector<std::string>& f = *fields;
   RunRecord r;
   r.dateTime = f[0];
-  r.name = Utf8ToU16(f[1]);
+  r.name = Utf8ToU16(WithoutSpreadsheetGuard(f[1]));
   if (f[2] != "kana" && f[2] != "romaji") {
     return std::nullopt;
   }

@@ -29,7 +29,9 @@ struct RunRecord {
 std::string_view HistoryHeader();
 
 // The record as one line of UTF-8 CSV, CR LF at its end. Fields with commas, quotes or line
-// breaks are quoted; the per-key errors share one column as "row:count row:count".
+// breaks are quoted; the per-key errors share one column as "row:count row:count". The name's
+// control characters are written as visible escapes, and a name a spreadsheet would take for a
+// formula (or that begins with an apostrophe) gets a leading apostrophe, which reading drops.
 std::string FormatHistoryLine(const RunRecord& record);
 
 // A line of the file, without its line end. Nothing for the header, a damaged line or one

@@ -7,6 +7,7 @@
 
 #include "data/modes.h"
 #include "data/text.h"
+#include "records/safe_text.h"
 #include "records/settings_file.h"
 #include "records/title_bar.h"
 
@@ -46,10 +47,10 @@ std::string CsvField(std::string_view text) {
 
 std::array<std::u16string, 6> Cells(const PupilReport& r) {
   if (!r.hasRecords) {
-    return {Utf8ToU16(r.folder), u"(記録なし / no records)", u"", u"", u"", u""};
+    return {VisibleBytes(r.folder), u"(記録なし / no records)", u"", u"", u"", u""};
   }
-  return {Utf8ToU16(r.folder),
-          r.name,
+  return {VisibleBytes(r.folder),
+          VisibleText(r.name),
           r.grade.empty() ? u"-" : r.grade,
           ToU16(r.bestTestScore),
           ToU16(r.recentRuns),
@@ -122,7 +123,8 @@ std::string ReportCsv(const std::vector<PupilReport>& reports) {
   std::string out =
       "folder,name,grade,best_test_score,runs_last_7_days,mean_touches_per_second,status\r\n";
   for (const PupilReport& r : reports) {
-    out += CsvField(r.folder) + ',' + CsvField(U16ToUtf8(r.name)) + ',' +
+    out += CsvField(SpreadsheetSafe(U16ToUtf8(VisibleBytes(r.folder)))) + ',' +
+           CsvField(SpreadsheetSafe(U16ToUtf8(VisibleText(r.name)))) + ',' +
            CsvField(U16ToUtf8(r.grade)) + ',' + std::to_string(r.bestTestScore) + ',' +
            std::to_string(r.recentRuns) + ',' + Rate(r.meanTouchesPerSecond) + ',' +
            (r.hasRecords ? "ok" : "no records") + "\r\n";

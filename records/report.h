@@ -35,7 +35,9 @@ class PupilReportBuilder {
   double rateSum_ = 0;
 };
 
-// An aligned table for a terminal (wide characters count twice), and the same as CSV.
+// An aligned table for a terminal (wide characters count twice), and the same as CSV. Names and
+// folders are printed with their control characters escaped (a name may carry a terminal's
+// escape sequences), and the CSV's text cells are guarded against spreadsheet formulas.
 std::string ReportTable(const std::vector<PupilReport>& reports);
 std::string ReportCsv(const std::vector<PupilReport>& reports);
 

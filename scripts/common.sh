@@ -3,12 +3,15 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running Pelko needs.
+# What building and running Pelko needs. The X11 platform plugin comes with libqt6gui6.
 RUN_PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   fonts-ipafont-gothic fonts-liberation fonts-liberation2
 )
+
+# What makes the Debian package from debian/ besides the above.
+PACKAGE_PACKAGES=(debhelper dpkg-dev)
 
 # What the tests add: the test and benchmark libraries, the X server and tools that drive the
 # real program, clang (whose libFuzzer comes after it, see install_test_packages), the formatter
@@ -18,14 +21,23 @@ TEST_PACKAGES=(
   git libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-xkb-utils x11-utils imagemagick python3 clang-format
   clang
-  dpkg-dev file lintian appstream desktop-file-utils
+  "${PACKAGE_PACKAGES[@]}" devscripts lintian appstream desktop-file-utils
 )
 
+# as_root COMMAND...: runs it as root, through sudo when there is one; a Debian installed with a
+# root password has no sudo, and then su asks for that password.
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
-  else
+  elif command -v sudo >/dev/null; then
     sudo "$@"
+  else
+    echo "There is no sudo here: su asks for root's password to install the packages." >&2
+    su root -c "$(printf '%q ' "$@")" || {
+      echo "Running as root through su failed. Run this script as root instead (su -, then" \
+        "the script again), or set up sudo." >&2
+      return 1
+    }
   fi
 }
 
@@ -39,8 +51,9 @@ install_missing() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    # One command as root, so that su asks for the password once.
+    as_root env DEBIAN_FRONTEND=noninteractive sh -c \
+      'apt-get update && apt-get install -y --no-install-recommends "$@"' sh "${missing[@]}"
   fi
 }
 

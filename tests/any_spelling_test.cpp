@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "data/key_table.h"
 #include "support/row_name.h"
@@ -177,6 +178,70 @@ TEST_F(AnySpelling, TheStatusLineAndGuideFollowTheSpellingTyped) {
   }
   EXPECT_EQ(s.run.errorCount, 0);
 }
+
+// Strikes the key of each character, with Shift where the key table puts it.
+void StrikeKeys(Trainer& trainer, std::u16string_view text) {
+  for (const char16_t c : text) {
+    const int row = LookupRomajiRow(c);
+    ASSERT_GE(row, 0) << static_cast<int>(c);
+    const bool shift = PlaceOf(KeyTable()[row]).shift;
+    if (shift) {
+      trainer.KeyDown(VK_SHIFT);
+    }
+    trainer.KeyDown(KeyTable()[row].keyCode);
+    if (shift) {
+      trainer.KeyUp(VK_SHIFT);
+    }
+  }
+}
+
+struct SingleNCase {
+  const char* name;
+  std::u16string_view reading;
+  std::u16string_view romaji;
+  std::u16string_view typed;  // Enter follows
+};
+
+const SingleNCase kSingleN[] = {
+    {"BeforeEnter", u"きつねうと゛ん", u"kituneudonn", u"kituneudon"},
+    {"BeforeComma", u"は゜そこん、", u"pasokonn,", u"pasokon,"},
+    {"BeforeFullStop", u"ほん。", u"honn.", u"hon."},
+    {"BeforeMiddleDot", u"ほん・かん", u"honn/kann", u"hon/kan"},
+    {"BeforeClosingBracket", u"「ほん」", u"[honn]", u"[hon]"},
+    {"BeforeExclamationMark", u"ほんひ゛っくり", u"honn!", u"hon!"},
+    {"BeforeQuestionMark", u"ほんはてな", u"honn?", u"hon?"},
+};
+
+void PrintTo(const SingleNCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SingleN : public AnySpelling,
+                public ::testing::WithParamInterface<std::tuple<SingleNCase, bool>> {};
+
+// ん as a single n at the end of a word and before a mark is right with the setting on and off.
+TEST_P(SingleN, IsTakenBeforeEnterAndMarksWithTheSettingOnAndOff) {
+  const auto& [c, on] = GetParam();
+  StartProgram();
+  if (on) {
+    TurnOn();
+  }
+  StartWords(c.reading, c.romaji);
+  EXPECT_EQ(s.run.spelled.has_value(), on);
+  StrikeKeys(trainer, c.typed);
+  trainer.KeyDown(VK_RETURN);
+  EXPECT_EQ(s.run.errorCount, 0);
+  EXPECT_EQ(s.run.touchCount, static_cast<int>(c.typed.size()));
+  EXPECT_EQ(s.run.questionNo, 2);
+  EXPECT_EQ(w.statusLine.caption, c.romaji);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleN,
+                         ::testing::Combine(::testing::ValuesIn(kSingleN), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<SingleNCase, bool>>& row) {
+                           return std::string(std::get<0>(row.param).name) +
+                                  (std::get<1>(row.param) ? "On" : "Off");
+                         });
 
 TEST_F(AnySpelling, AWrongKeyIsOneErrorPerPosition) {
   StartProgram();

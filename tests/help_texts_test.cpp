@@ -31,8 +31,10 @@ const HelpCase kHelpCases[] = {
     {"Scoring", MenuId::scoringHelpItem, u"スコアの出しかた",
      u"得点は、正確さとスピードを反映します。", u"「ヘルプ・情報→Pelkoの使い方」に。"},
     {"Product", MenuId::productItem, u"Pelkoの製品情報", u"Pelkoは、",
-     u"pelkoフォルダごと移動／削除してください。\r\n\r\n著作権 (C) 2026 Pelko開発チーム\r\n\r\n"
-     u"Pelko　タッチタイプ練習ソフト\r\n作者：Pelko開発チーム　バージョン 0.1"},
+     u"記録も消すときは、そのフォルダを削除してください。\r\n\r\n"
+     u"著作権 (C) 2026 Pelko開発チーム\r\n\r\n"
+     u"Pelko　タッチタイプ練習ソフト\r\n"
+     u"作者：Pelko開発チーム　バージョン " PELKO_VERSION},
     {"Figures", MenuId::secretItem, u"ポリムとうさぎの秘密",
      u"テスト用モードの最高記録を、ポリムとうさぎがお知らせします。\r\n\r\n"
      u"ポリム1人が10点、うさぎが5点を意味します。\r\n"

@@ -10,13 +10,9 @@ toggle_any_spelling() {
   start_pelko
   local win
   win=$(wait_window Pelmo)
-  xdotool windowfocus --sync "$win"
-  xdotool key alt+c
-  sleep 0.3
-  xdotool key r
-  sleep 0.3
-  xdotool key g
-  sleep 0.3
+  menu_keys "$win" c r g
+  # The item closes the menus as it is chosen.
+  wait_windows "$PELKO_PID" 1
   close_window "$win"
   wait_exit "$PELKO_PID"
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb on a disk that takes no more data (a file-size limit, which fails
 # the write as a full disk does): the close box reports the failure and the old settings file
-# stays byte for byte.
+# stays byte for byte. The limit's signal keeps its default action, which would kill a program
+# that did not guard against it.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -13,7 +14,7 @@ cp "$WORK/pelk.par" "$WORK/before"
 
 (
   cd "$WORK"
-  trap '' XFSZ
+  trap - XFSZ
   ulimit -f 1
   exec "$PELKO" >>"$WORK/pelko.log" 2>&1
 ) &

@@ -8,6 +8,7 @@ start_xvfb
 start_kana_mode0
 win=$(wait_window Pelna)
 type_kana_mode0_run "$win"
+wait_history_runs 1
 
 close_window "$win"
 wait_exit "$PELKO_PID"

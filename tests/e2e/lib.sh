@@ -1,5 +1,7 @@
 # Shared by the end-to-end tests: a private X server, the program started in a scratch folder,
-# and small waits. Each test sources this file with the path of the pelko binary as $1.
+# and waits for a state (a window, a line in a file, a process gone), never for a fixed time: a
+# loaded machine may be many times slower than a quiet one. Each test sources this file with the
+# path of the pelko binary as $1.
 set -euo pipefail
 
 PELKO=$(realpath "$1")
@@ -34,13 +36,11 @@ fail() {
 }
 
 start_xvfb() {
+  # A second server in one test must not be taken for the first, which wrote the same file.
+  rm -f "$WORK/display"
   Xvfb -displayfd 5 -noreset -screen 0 1280x1024x24 5>"$WORK/display" 2>/dev/null &
   XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  wait_until "Xvfb did not start" test -s "$WORK/display"
   export DISPLAY=":$(cat "$WORK/display")"
 }
 
@@ -51,9 +51,25 @@ start_pelko() {
   PIDS+=("$PELKO_PID")
 }
 
+# The longest any awaited state may take, in tenths of a second: generous, so that only a state
+# that never comes fails a test.
+PATIENCE=600
+
+# wait_until DESCRIPTION COMMAND...: runs COMMAND until it succeeds; fails with DESCRIPTION when
+# it never does.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq "$PATIENCE"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+
 # wait_window NAME: prints the id of the visible window whose title is exactly NAME.
 wait_window() {
-  for _ in $(seq 100); do
+  for _ in $(seq "$PATIENCE"); do
     local id
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
     if [ -n "$id" ]; then
@@ -65,13 +81,56 @@ wait_window() {
   fail "no window titled '$1'"
 }
 
-# wait_exit PID: fails unless the process ends within ten seconds.
+no_window() {
+  ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# wait_no_window NAME: until no visible window has the title NAME.
+wait_no_window() {
+  wait_until "the window '$1' stayed open" no_window "$1"
+}
+
+ended() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+# wait_exit PID: fails unless the process ends.
 wait_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
+  wait_until "process $1 did not end" ended "$1"
+}
+
+windows_shown() {
+  [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -eq "$2" ]
+}
+
+# wait_windows PID COUNT: until the process shows COUNT windows (a menu open is one more).
+wait_windows() {
+  wait_until "process $1 never showed $2 windows" windows_shown "$1" "$2"
+}
+
+# menu_keys WINDOW KEY...: opens a menu of the window with Alt and the first access key, then
+# strikes each further key once the menu or submenu it goes to is open.
+menu_keys() {
+  local pid
+  pid=$(xdotool getwindowpid "$1")
+  xdotool windowfocus --sync "$1" key "alt+$2"
+  shift 2
+  local open=2
+  for key in "$@"; do
+    wait_windows "$pid" "$open"
+    xdotool key "$key"
+    open=$((open + 1))
   done
-  fail "process $1 did not end"
+}
+
+history_runs_are() {
+  [ -f "$WORK/history.csv" ] && [ "$(grep -c '^[0-9]' "$WORK/history.csv")" -eq "$1" ]
+}
+
+# wait_history_runs N: until the history holds N runs, the sign that the Nth run was scored.
+wait_history_runs() {
+  wait_until "the history does not hold $1 runs: $(cat "$WORK/history.csv" 2>/dev/null)" \
+    history_runs_are "$1"
 }
 
 # close_window ID: asks the window to close, as its close box does.
@@ -88,7 +147,8 @@ start_kana_mode0() {
 
 # type_kana_mode0_run ID [SLIP]: a whole run of kana mode 0 typed by physical key, from Enter
 # on the selected mode button to the score: the 63 kana keys in order, the ろ and ー keys
-# among them; clean, or with the key SLIP struck once, wrongly, before the first.
+# among them; clean, or with the key SLIP struck once, wrongly, before the first. The keys are
+# only sent: wait for the run's line in the history to know it was scored.
 type_kana_mode0_run() {
   xdotool windowfocus --sync "$1"
   xdotool key Return  # on the selected mode button
@@ -106,7 +166,6 @@ type_kana_mode0_run() {
     fi
   done
   xdotool key 15  # the end key: 6, お
-  sleep 0.3
 }
 
 # open_and_close BINARY FOLDER [ARGS...]: starts the program in FOLDER, waits for its window and

@@ -10,21 +10,19 @@ win=$(wait_window Pelna)
 for run in 1 2 3; do
   # The slip: Q (た) where あ is asked for, right after the start key.
   type_kana_mode0_run "$win" 24
-  advice=$(xdotool search --onlyvisible --name '^メッセージ$' 2>/dev/null | head -n 1 || true)
-  [ -n "$advice" ] && xdotool windowfocus --sync "$advice" key Return
-  sleep 0.2
+  wait_history_runs "$run"
+  # From the second run on, the advice dialog opens over the disabled window.
+  if [ "$run" -gt 1 ]; then
+    advice=$(wait_window メッセージ)
+    xdotool windowfocus --sync "$advice" key Return
+    wait_no_window メッセージ
+  fi
 done
 
 [ "$(grep -c ',kana,0,63,.*,1,[0-9]*,1:1'$'\r''$' "$WORK/history.csv")" -eq 3 ] ||
   fail "the history does not hold three runs with the slip on あ: $(cat "$WORK/history.csv")"
 
-xdotool windowfocus --sync "$win" key alt+h
-sleep 0.3
-xdotool key g
+menu_keys "$win" h g
 progress=$(wait_window "成績の推移◇Pelko")
 xdotool windowfocus --sync "$progress" key Escape
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^成績の推移◇Pelko$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-! xdotool search --onlyvisible --name '^成績の推移◇Pelko$' >/dev/null 2>&1 || fail "Esc left it open"
+wait_no_window "成績の推移◇Pelko"

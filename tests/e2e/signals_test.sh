@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The real program under Xvfb ended by the session rather than its close box: SIGTERM right
-# after a new best score keeps that score; SIGHUP and SIGINT save like the close box too.
+# after a new best score keeps that score, even while a message box is open; SIGHUP and SIGINT
+# save like the close box too; so does losing the display, but not after Ctrl+W.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
 start_kana_mode0
 win=$(wait_window Pelna)
 type_kana_mode0_run "$win"
+wait_history_runs 1
 kill -TERM "$PELKO_PID"
 wait_exit "$PELKO_PID"
 # Line 17 holds the best score of kana mode 0; a clean run of 63 keys scores above 0.
@@ -21,3 +23,39 @@ for signal in HUP INT; do
   wait_exit "$PELKO_PID"
   [ "$(wc -l <"$WORK/pelk.par")" -eq 22 ] || fail "SIG$signal did not save the settings file"
 done
+
+# SIGTERM while the history's warning is open at the end of a scored run (a folder in the
+# history's place): the box is answered, the run finishes scoring, and its best score is saved.
+rm -f "$WORK/pelk.par" "$WORK/history.csv"
+mkdir "$WORK/history.csv"
+start_kana_mode0
+win=$(wait_window Pelna)
+type_kana_mode0_run "$win"
+wait_window 履歴の書込 >/dev/null
+kill -TERM "$PELKO_PID"
+wait_exit "$PELKO_PID"
+score=$(sed -n 17p "$WORK/pelk.par" | tr -d '\r')
+[ -n "$score" ] && [ "$score" -gt 0 ] || fail "SIGTERM during the history's warning lost the best score ('$score')"
+rmdir "$WORK/history.csv"
+
+# The display goes away under the program, as when a session ends without a session manager.
+rm -f "$WORK/pelk.par" "$WORK/history.csv"
+start_kana_mode0
+win=$(wait_window Pelna)
+type_kana_mode0_run "$win"
+wait_history_runs 1
+kill "$XVFB_PID"
+wait_exit "$PELKO_PID"
+score=$(sed -n 17p "$WORK/pelk.par" | tr -d '\r')
+[ -n "$score" ] && [ "$score" -gt 0 ] || fail "the lost display lost the new best score ('$score')"
+
+# Ctrl+W still ends at once and leaves the file as it was.
+start_xvfb
+start_kana_mode0
+cp "$WORK/pelk.par" "$WORK/before"
+win=$(wait_window Pelna)
+type_kana_mode0_run "$win"
+wait_history_runs 2
+xdotool key ctrl+w
+wait_exit "$PELKO_PID"
+cmp "$WORK/before" "$WORK/pelk.par" || fail "Ctrl+W saved the settings"

@@ -1,0 +1,31 @@
+# Reads the version and its date from the top entry of debian/changelog, the one place they are
+# said: the program, the help box, the manual page and the AppStream release are made from them.
+# Sets PELKO_VERSION (0.1), PELKO_RELEASE_DATE (2026-12-13) and PELKO_MANUAL_DATE
+# (December 2026).
+set(changelog ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+file(STRINGS ${changelog} changelog_title LIMIT_COUNT 1)
+file(STRINGS ${changelog} changelog_signature REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT changelog_title MATCHES "^pelko \\(([0-9][0-9A-Za-z.+~]*)\\) ")
+  message(FATAL_ERROR "debian/changelog does not begin with a native version: ${changelog_title}")
+endif()
+set(PELKO_VERSION ${CMAKE_MATCH_1})
+if(NOT changelog_signature MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "debian/changelog's top entry has no date: ${changelog_signature}")
+endif()
+set(release_day ${CMAKE_MATCH_1})
+set(release_year ${CMAKE_MATCH_3})
+set(month_abbreviations Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(month_names January February March April May June July August September October November
+                December)
+list(FIND month_abbreviations ${CMAKE_MATCH_2} month_index)
+list(GET month_names ${month_index} release_month_name)
+math(EXPR month_number "${month_index} + 1")
+if(month_number LESS 10)
+  set(month_number "0${month_number}")
+endif()
+if(release_day MATCHES "^[0-9]$")
+  set(release_day "0${release_day}")
+endif()
+set(PELKO_RELEASE_DATE "${release_year}-${month_number}-${release_day}")
+set(PELKO_MANUAL_DATE "${release_month_name} ${release_year}")
