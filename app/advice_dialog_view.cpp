@@ -34,7 +34,7 @@ AdviceDialogView::AdviceDialogView(DeliverEvent deliver)
   setMouseTracking(true);
 
   picture_ = new QLabel(this);
-  picture_->setGeometry(PlaceOf(design.PicA));
+  picture_->setGeometry(PlaceOf(design.girlPicture));
   picture_->setScaledContents(true);
 
   message_ = new QLabel(this);

@@ -1,3 +1,4 @@
+// Creating the element widgets and copying each element's properties onto its widget.
 #include "app/element_widgets.h"
 
 #include <QFontDatabase>

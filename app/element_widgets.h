@@ -1,3 +1,4 @@
+// The widgets that show the model's elements, and how each is brought in line with its element.
 #pragma once
 
 #include <QLabel>

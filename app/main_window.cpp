@@ -43,9 +43,10 @@ MainWindow::MainWindow(CoreEvents& events, MainWindowModel& model, bool scanCode
   // A coarse timer may fire a whole second early at this length: the timeout would cut a run
   // short.
   timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setObjectName(QStringLiteral("Timer1"));
+  timer1_.setObjectName(QStringLiteral("inactivityTimer"));
   timer1_.setParent(this);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Deliver([this] { events_.Timer1Tick(); }); });
+  connect(&timer1_, &QTimer::timeout, this,
+          [this] { Deliver([this] { events_.InactivityTimerTick(); }); });
   qApp->installEventFilter(this);
   Sync();
 }
@@ -72,11 +73,11 @@ void MainWindow::BuildElements() {
     created.push_back({&e, w, e});
   }
   for (int i = 0; i < 6; ++i) {
-    Element& e = model_.optMode[i];
+    Element& e = model_.modeButtons[i];
     auto* radio = static_cast<QRadioButton*>(CreateElementWidget(e, frame));
-    radio->setObjectName(QStringLiteral("optMode(%1)").arg(i));
+    radio->setObjectName(QStringLiteral("modeButtons(%1)").arg(i));
     connect(radio, &QRadioButton::clicked, this,
-            [this, i] { Deliver([this, i] { events_.OptModeClick(i); }); });
+            [this, i] { Deliver([this, i] { events_.ModeButtonClick(i); }); });
     created.push_back({&e, radio, e});
   }
   for (ElementView& v : created) {
@@ -192,7 +193,7 @@ void MainWindow::SyncBackground() {
 }
 
 void MainWindow::SyncTimer() {
-  const TimerModel& t = model_.Timer1;
+  const TimerModel& t = model_.inactivityTimer;
   if (timer1_.interval() != t.intervalMs) {
     timer1_.setInterval(t.intervalMs);
   }
@@ -210,13 +211,13 @@ void MainWindow::SyncFocus() {
         activateWindow();
       }
       for (int i = 0; i < 6; ++i) {
-        if (model_.optMode[i].selected) {
-          WidgetOf(model_.optMode[i])->setFocus(Qt::OtherFocusReason);
+        if (model_.modeButtons[i].selected) {
+          WidgetOf(model_.modeButtons[i])->setFocus(Qt::OtherFocusReason);
         }
       }
       break;
     case FocusTarget::NameBox: {
-      auto* box = static_cast<QLineEdit*>(WidgetOf(model_.textName));
+      auto* box = static_cast<QLineEdit*>(WidgetOf(model_.nameBox));
       box->setFocus(Qt::OtherFocusReason);
       box->selectAll();
       break;
@@ -311,7 +312,8 @@ QAction* MainWindow::ActionOf(MenuId id) const {
 
 int MainWindow::ModeButtonIndex(const QWidget* widget) const {
   for (int i = 0; i < 6; ++i) {
-    if (widget != nullptr && widget->isVisibleTo(this) && WidgetOf(model_.optMode[i]) == widget) {
+    if (widget != nullptr && widget->isVisibleTo(this) &&
+        WidgetOf(model_.modeButtons[i]) == widget) {
       return i;
     }
   }
@@ -335,7 +337,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (type == QEvent::InputMethod) {
-    if (target == WidgetOf(model_.textName)) {
+    if (target == WidgetOf(model_.nameBox)) {
       return false;
     }
     Deliver([this] { events_.KeyDown(kImeProcessKey); });
@@ -371,13 +373,13 @@ bool MainWindow::HandleKey(QWidget* target, QKeyEvent* event) {
     return false;
   }
   const int modeButton = ModeButtonIndex(focus);
-  const bool ownKeys = modeButton >= 0 || (focus != nullptr && focus == WidgetOf(model_.textName));
+  const bool ownKeys = modeButton >= 0 || (focus != nullptr && focus == WidgetOf(model_.nameBox));
   if (ownKeys) {
     // The mode buttons and the name box have key handling of their own; access keys and
     // arrows keep working there.
     if (event->type() == QEvent::KeyPress && code == VK_RETURN) {
       if (modeButton >= 0) {
-        Deliver([this, modeButton] { events_.OptModeKeyDown(modeButton, VK_RETURN); });
+        Deliver([this, modeButton] { events_.ModeButtonKeyDown(modeButton, VK_RETURN); });
       } else {
         const std::u16string text = ToU16String(static_cast<QLineEdit*>(focus)->text());
         Deliver([this, &text] { events_.NameBoxEnter(text); });

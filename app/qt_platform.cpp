@@ -1,3 +1,4 @@
+// The platform seam implemented with Qt.
 #include "app/qt_platform.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The platform seam implemented with Qt: the clock, chance, message boxes, files and the screen.
 #pragma once
 
 #include <QElapsedTimer>

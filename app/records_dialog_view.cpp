@@ -56,7 +56,7 @@ RecordsDialogView::RecordsDialogView(DeliverEvent deliver)
     frame->setGeometry(PlaceOf(frameElement));
     for (int row = 0; row < 6; ++row) {
       const int i = frameIndex * 6 + row;
-      modeNames_[i] = TransparentLabel(frame, design.lblRM[i]);
+      modeNames_[i] = TransparentLabel(frame, design.modeLabels[i]);
       scores_[i] = TransparentLabel(frame, design.lblS[i]);
     }
   }
@@ -64,7 +64,7 @@ RecordsDialogView::RecordsDialogView(DeliverEvent deliver)
   countdown_ = TransparentLabel(this, design.lblTm);
   countdown_->setObjectName(QStringLiteral("lblTm"));
 
-  auto* clear = Button(this, design.cmdCl, "cmdCl");
+  auto* clear = Button(this, design.clearButton, "clearButton");
   clear->setAutoDefault(false);
   connect(clear, &QPushButton::clicked, this,
           [this] { deliver_([](CoreEvents& events) { events.RecordsClearClick(); }); });

@@ -12,16 +12,17 @@
 #include "app/element_widgets.h"
 #include "app/key_mapping.h"
 #include "app/main_window.h"
+#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "engine/display_menu.h"
 #include "engine/trainer.h"
-#include "quiet_platform.h"
+#include "support/fake_platform.h"
 
 namespace {
 
 using pelko::MenuId;
 
-using BenchPlatform = pelko::bench::QuietPlatform;
+using BenchPlatform = pelko::testing::QuietPlatform;
 
 // A trainer in one mode that types what it is asked for, and starts the next run when one
 // ends.
@@ -31,9 +32,9 @@ class Typist {
     trainer.Load();
     trainer.Resize(trainer.window.window.width, trainer.window.window.height);
     if (kana) {
-      trainer.MenuClick(MenuId::smRK);
+      trainer.MenuClick(MenuId::inputMethodItem);
     }
-    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
+    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::modeItem0) + mode));
   }
 
   bool Running() const { return trainer.state.run.phase == pelko::RunPhase::Running; }
@@ -41,13 +42,13 @@ class Typist {
   // `afterEvent` runs after each event, as the window syncs its widgets after each.
   void StartRun(const std::function<void()>& afterEvent = [] {}) {
     if (trainer.state.run.phase == pelko::RunPhase::AwaitingEndKey) {
-      trainer.KeyDown(kana_ ? 54 : 69);
+      trainer.KeyDown(kana_ ? pelko::VK_6 : pelko::VK_E);
       afterEvent();
     }
     trainer.window.window.enabled = true;  // the advice dialog would do this on closing
-    trainer.OptModeKeyDown(mode_, 13);
+    trainer.ModeButtonKeyDown(mode_, pelko::VK_RETURN);
     afterEvent();
-    trainer.KeyDown(kana_ ? 70 : 83);
+    trainer.KeyDown(kana_ ? pelko::VK_F : pelko::VK_S);
     afterEvent();
   }
 
@@ -80,7 +81,7 @@ void BM_CoreKeystroke(benchmark::State& state) {
     const int key = typist.NextKey();
     t.KeyDown(key);
     if (key != 16) {
-      t.KeyUp(16);
+      t.KeyUp(pelko::VK_SHIFT);
     }
   }
   // Every key typed is the one asked for: a run with errors would measure the wrong path.
@@ -98,7 +99,7 @@ void BM_CoreRepeatedWrongKey(benchmark::State& state) {
   Typist typist(false, 4);
   typist.StartRun();
   for (auto _ : state) {
-    typist.trainer.KeyDown(112);
+    typist.trainer.KeyDown(pelko::VK_F1);
   }
 }
 BENCHMARK(BM_CoreRepeatedWrongKey)->Unit(benchmark::kMicrosecond);
@@ -138,10 +139,10 @@ void BM_QtKeystrokeUntilPainted(benchmark::State& state) {
   pelko::Trainer& t = typist.trainer;
   const auto size = state.range(0);
   if (size & 1) {
-    pelko::ClickSmHyoji(t);
+    pelko::ToggleWindowEnlarged(t);
   }
   if (size & 2) {
-    pelko::ClickSmKeyDispSize(t);
+    pelko::ToggleKeysEnlarged(t);
   }
   pelko::MainWindow window(t, t.window, true);
   window.show();

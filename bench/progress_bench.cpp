@@ -10,15 +10,15 @@
 
 #include "app/main_window.h"
 #include "engine/trainer.h"
-#include "quiet_platform.h"
 #include "records/history.h"
+#include "support/fake_platform.h"
 
 namespace {
 
 using pelko::MenuId;
 
 // A quiet platform whose history holds `runs` records of every input method and mode.
-class HistoryPlatform : public pelko::bench::QuietPlatform {
+class HistoryPlatform : public pelko::testing::QuietPlatform {
  public:
   explicit HistoryPlatform(int runs) {
     for (int i = 0; i < runs; ++i) {
@@ -56,7 +56,7 @@ void BM_ProgressModelFrom10000Runs(benchmark::State& state) {
   pelko::Trainer trainer(platform);
   trainer.Load();
   for (auto _ : state) {
-    trainer.MenuClick(MenuId::smProgress);
+    trainer.MenuClick(MenuId::progressItem);
     benchmark::DoNotOptimize(trainer.window.progressDialog);
     trainer.ProgressDialogClosed();
   }
@@ -71,7 +71,7 @@ void BM_ProgressWindowOpenedAndPainted(benchmark::State& state) {
   window.show();
   QApplication::processEvents();
   for (auto _ : state) {
-    window.ActionOf(MenuId::smProgress)->trigger();
+    window.ActionOf(MenuId::progressItem)->trigger();
     QApplication::processEvents();
     state.PauseTiming();
     trainer.ProgressDialogClosed();

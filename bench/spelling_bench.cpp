@@ -9,13 +9,13 @@
 #include "data/key_codes.h"
 #include "data/key_table.h"
 #include "engine/trainer.h"
-#include "quiet_platform.h"
+#include "support/fake_platform.h"
 
 namespace {
 
 using pelko::MenuId;
 
-using BenchPlatform = pelko::bench::QuietPlatform;
+using BenchPlatform = pelko::testing::QuietPlatform;
 
 constexpr int kSentenceMode = 4;
 
@@ -37,7 +37,7 @@ void StartRun(pelko::Trainer& t) {
     t.KeyDown(pelko::VK_E);
   }
   t.window.window.enabled = true;  // the advice dialog would do this on closing
-  t.OptModeKeyDown(kSentenceMode, pelko::VK_RETURN);
+  t.ModeButtonKeyDown(kSentenceMode, pelko::VK_RETURN);
   t.KeyDown(pelko::VK_S);
 }
 
@@ -51,7 +51,7 @@ void BM_SpellingKeystroke(benchmark::State& state) {
   if (state.range(0) != 0) {
     t.MenuClick(MenuId::smAnySpelling);
   }
-  t.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + kSentenceMode));
+  t.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::modeItem0) + kSentenceMode));
   OnlyTheLongestSentence(t.state.material);
   for (auto _ : state) {
     if (t.state.run.phase != pelko::RunPhase::Running) {

@@ -39,16 +39,20 @@ constexpr int EndKeyRow(bool kanaInput) {
   return kanaInput ? 5 : 2;
 }
 
-// A row's position code read out: "s" first for Shift, then the hand (l, r), the finger (k
-// little, y ring, n middle, h index) and the key's slot in the guide as a hex digit. The
-// thumb's code starts with "o" and says no more.
+enum class Hand : std::uint8_t { None, Left, Right };
+enum class Finger : std::uint8_t { None, Little, Ring, Middle, Index, Thumb };
+
+// A row's position code read out. The code is "s" first for Shift, then the hand (l, r), the
+// finger (k little, y ring, n middle, h index) and the key's slot in the guide as a hex digit;
+// the thumb's code starts with "o" and says no more. Row 0, Enter, has no code.
 struct KeyPlace {
-  bool thumb = false;
   bool shift = false;
-  char16_t hand = u'\0';
-  char16_t finger = u'\0';
+  Hand hand = Hand::None;
+  Finger finger = Finger::None;
   int slot = 0;
 };
 KeyPlace PlaceOf(const KeyRow& row);
+// The place of key table row `row`, read out in advance.
+const KeyPlace& PlaceOfRow(int row);
 
 }  // namespace pelko

@@ -71,7 +71,7 @@ void RewriteRow(std::u16string& romaji, int index, bool variantOn) {
 
 }  // namespace
 
-std::u16string HenkoCaption(int index, bool variantOn) {
+std::u16string SpellingSwitchCaption(int index, bool variantOn) {
   const SpellingGroup& g = kGroups[index];
   std::u16string caption(g.head);
   caption += variantOn ? g.variantForms : g.storedForms;

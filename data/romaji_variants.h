@@ -14,7 +14,7 @@ inline constexpr int kSpellingGroupCount = 5;
 using SpellingSwitches = std::array<bool, kSpellingGroupCount>;
 
 // The menu caption of switch `index`: it names the change that the next click will make.
-std::u16string HenkoCaption(int index, bool variantOn);
+std::u16string SpellingSwitchCaption(int index, bool variantOn);
 
 // Rewrites the romaji of the Japanese rows (1..200, then 301..531) into the spelling that
 // switch `index` now asks for. Each group converts back exactly, so two flips of one switch

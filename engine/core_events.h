@@ -22,12 +22,12 @@ class CoreEvents {
 
   virtual void KeyDown(int keyCode) = 0;
   virtual void KeyUp(int keyCode) = 0;
-  virtual void OptModeClick(int index) = 0;
-  virtual void OptModeKeyDown(int index, int keyCode) = 0;
+  virtual void ModeButtonClick(int index) = 0;
+  virtual void ModeButtonKeyDown(int index, int keyCode) = 0;
   virtual void MenuClick(MenuId id) = 0;
   // Enter in the name box, with the text it holds; other keys are the box's own editing.
   virtual void NameBoxEnter(const std::u16string& text) = 0;
-  virtual void Timer1Tick() = 0;
+  virtual void InactivityTimerTick() = 0;
   // The window's outer size changed, in twips.
   virtual void Resize(double width, double height) = 0;
   // The window is being closed through its close box.

@@ -1,4 +1,4 @@
-// The two dialogs' handlers: what the trainer does as they open, tick and close.
+// The advice and records dialogs' handlers: what the trainer does as they open, tick, close.
 #include "engine/dialogs.h"
 
 #include <optional>

@@ -12,22 +12,22 @@ namespace pelko {
 
 void TakeStartupMeasurements(TrainerCore& t) {
   MainWindowModel& w = t.window;
-  t.state.geometry.textBandHeight = static_cast<float>(w.lblDisp.height + w.lblStatus.height);
+  t.state.geometry.textBandHeight = static_cast<float>(w.displayLine.height + w.statusLine.height);
   t.state.geometry.baseHeight = static_cast<float>(w.window.height);
   t.state.geometry.baseWidth = static_cast<float>(w.window.width);
   const ScreenSize screen = t.platform.Screen();
   if (2.0 * t.state.geometry.baseWidth > screen.width) {
-    w.smHyoji.enabled = false;
+    w.enlargeWindowItem.enabled = false;
   }
   if (screen.height < kEnlargedKeysHeight) {
-    w.smKeyDispSize.enabled = false;
+    w.enlargeKeysItem.enabled = false;
   }
 }
 
 void ResizeMainWindow(TrainerCore& t) {
   MainWindowModel& w = t.window;
   TrainerState& s = t.state;
-  if (!w.mWinSize.enabled) {
+  if (!w.displayMenu.enabled) {
     w.window.width = s.geometry.acceptedWidth;
     w.window.height = s.geometry.acceptedHeight;
     return;
@@ -43,12 +43,12 @@ void SetWindowSize(TrainerCore& t, double width, double height) {
   ResizeMainWindow(t);
 }
 
-void ClickSmHyoji(TrainerCore& t) {
+void ToggleWindowEnlarged(TrainerCore& t) {
   t.state.choices.windowEnlarged = !t.state.choices.windowEnlarged;
   ApplyWindowSize(t);
 }
 
-void ClickSmKeyDispSize(TrainerCore& t) {
+void ToggleKeysEnlarged(TrainerCore& t) {
   t.state.choices.keyDisplayEnlarged = !t.state.choices.keyDisplayEnlarged;
   ApplyKeyDisplaySize(t);
 }
@@ -67,7 +67,7 @@ void ApplyWindowSize(TrainerCore& t) {
     width = 2 * s.geometry.baseWidth;
     SetWindowSize(t, width, height);
     ScaleTextLines(w, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
-    w.smHyoji.caption = u"窓を縮小(&W)";
+    w.enlargeWindowItem.caption = u"窓を縮小(&W)";
   } else {
     // Shrinking wipes everything painted on the background, the progress segments included.
     w.PaintRect({0, 0, w.window.width, w.window.height, Color::ButtonFace()});
@@ -77,7 +77,7 @@ void ApplyWindowSize(TrainerCore& t) {
       SetWindowSize(t, s.geometry.baseWidth, s.geometry.baseHeight);
     }
     ScaleTextLines(w, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
-    w.smHyoji.caption = u"窓を拡大(&W)";
+    w.enlargeWindowItem.caption = u"窓を拡大(&W)";
   }
   LayoutMainWindow(w, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
   ApplyInputMethod(t);
@@ -90,7 +90,7 @@ void ApplyKeyDisplaySize(TrainerCore& t) {
     const double minHeight = s.choices.windowEnlarged ? kBothEnlargedHeight : kEnlargedKeysHeight;
     SetWindowSize(t, std::max(w.window.width, kEnlargedKeysWidth),
                   std::max(w.window.height, minHeight));
-    w.smKeyDispSize.caption = u"キー表示を縮小(&K)";
+    w.enlargeKeysItem.caption = u"キー表示を縮小(&K)";
     ScaleKeyDisplay(w, 2, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
   } else {
     if (s.choices.windowEnlarged) {
@@ -98,13 +98,13 @@ void ApplyKeyDisplaySize(TrainerCore& t) {
     } else {
       SetWindowSize(t, s.geometry.baseWidth, s.geometry.baseHeight);
     }
-    w.smKeyDispSize.caption = u"キー表示を拡大(&K)";
+    w.enlargeKeysItem.caption = u"キー表示を拡大(&K)";
     ScaleKeyDisplay(w, 0.5, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
   }
 }
 
-void ClickSmOnlyFin(TrainerCore& t) {
-  t.window.smOnlyFin.caption =
+void ToggleFingerOnly(TrainerCore& t) {
+  t.window.fingerOnlyItem.caption =
       t.shared.fingerOnly ? u"指位置のみの表示に切替(&F)" : u"問題の表示を復活(&F)";
   t.shared.fingerOnly = !t.shared.fingerOnly;
 }

@@ -16,8 +16,8 @@ void ResizeMainWindow(TrainerCore& t);
 void SetWindowSize(TrainerCore& t, double width, double height);
 
 // The two size switches of the display menu.
-void ClickSmHyoji(TrainerCore& t);
-void ClickSmKeyDispSize(TrainerCore& t);
+void ToggleWindowEnlarged(TrainerCore& t);
+void ToggleKeysEnlarged(TrainerCore& t);
 // Brings the window size, the three text lines and the menu caption in line with
 // windowEnlarged.
 void ApplyWindowSize(TrainerCore& t);
@@ -26,6 +26,6 @@ void ApplyWindowSize(TrainerCore& t);
 void ApplyKeyDisplaySize(TrainerCore& t);
 
 // The menu item that hides the question so that only the guide is left to type from.
-void ClickSmOnlyFin(TrainerCore& t);
+void ToggleFingerOnly(TrainerCore& t);
 
 }  // namespace pelko

@@ -25,8 +25,8 @@ constexpr Prompts kStartPrompts{u"「は」を押すと始まります。", u"s�
 constexpr Prompts kEndPrompts{u"「お」を押すと終わります。", u"eキーを押すと終わります。"};
 
 void ShowPrompt(TrainerCore& t, const Prompts& prompts) {
-  t.window.lblDisp.foreColor = kPromptGrey;
-  t.window.lblDisp.caption = t.state.choices.kanaInput ? prompts.kana : prompts.romaji;
+  t.window.displayLine.foreColor = kPromptGrey;
+  t.window.displayLine.caption = t.state.choices.kanaInput ? prompts.kana : prompts.romaji;
 }
 
 }  // namespace
@@ -37,13 +37,11 @@ void ResetKeyGuide(TrainerCore& t) {
 
 void ShowKeyGuide(TrainerCore& t) {
   const KeyRow& row = KeyTable()[t.state.run.expectedRow];
-  const KeyPlace place = PlaceOf(row);
+  const KeyPlace& place = PlaceOfRow(t.state.run.expectedRow);
   std::u16string& fingerName = t.state.guide.fingerName;
-  if (!place.thumb) {
-    // A letter that names no finger keeps the previous name.
-    if (const std::u16string_view name = FingerName(place.finger); !name.empty()) {
-      fingerName = name;
-    }
+  // A key whose finger has no name in the guide keeps the previous name.
+  if (const std::u16string_view name = FingerName(place.finger); !name.empty()) {
+    fingerName = name;
   }
   LightKey(t.window, place, t.state.choices.kanaInput ? row.kana : row.keyLabel, fingerName);
 }
@@ -53,7 +51,7 @@ void ShowEnterKey(TrainerCore& t) {
 }
 
 void ShowQuestionText(TrainerCore& t, std::u16string_view text) {
-  Element& disp = t.window.lblDisp;
+  Element& disp = t.window.displayLine;
   // White on the label's white background: only the key guide is left to type from.
   disp.foreColor = t.shared.fingerOnly ? colors::kWhite : colors::kBlack;
   disp.caption = text;

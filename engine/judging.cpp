@@ -26,7 +26,7 @@ constexpr int kErrorLimit = 100;
 constexpr std::array<int, 7> kKeysAfterDoubleN = {VK_A, VK_I, VK_U, VK_E, VK_O, VK_N, VK_Y};
 
 bool ShiftRow(int row) {
-  return PlaceOf(KeyTable()[row]).shift;
+  return PlaceOfRow(row).shift;
 }
 
 bool Matches(const TrainerState& s, int row, bool shiftExpected, int keyCode) {
@@ -88,20 +88,20 @@ void CountError(TrainerCore& t) {
   s.run.errorCountedHere = true;
   ++s.run.errorCount;
   ++s.run.keyErrors[static_cast<std::size_t>(s.run.expectedRow)];
-  w.lblMessage.caption = u"エラー: " + ToU16(s.run.errorCount) + u" 回";
+  w.messageLine.caption = u"エラー: " + ToU16(s.run.errorCount) + u" 回";
   if (s.run.errorCount == kErrorLimit) {
     StopRun(t);
-    w.lblDisp.foreColor = Color::Rgb(0x800080);
-    w.lblDisp.caption = u"間違えすぎで強制終了です。";
+    w.displayLine.foreColor = Color::Rgb(0x800080);
+    w.displayLine.caption = u"間違えすぎで強制終了です。";
   }
 }
 
 void RejectKey(TrainerCore& t) {
   TrainerState& s = t.state;
   MainWindowModel& w = t.window;
-  w.lblMessage.foreColor = colors::kRed;
+  w.messageLine.foreColor = colors::kRed;
   if (s.run.errorCountedHere) {
-    w.lblMessage.caption = t.platform.NextRandom() * 2 < 1 ? u"冷静に！" : u"違う！";
+    w.messageLine.caption = t.platform.NextRandom() * 2 < 1 ? u"冷静に！" : u"違う！";
     return;
   }
   ++s.run.questionErrors[QuestionIndex(s)];
@@ -125,15 +125,15 @@ void JudgeKeyDown(TrainerCore& t, int keyCode) {
     return;
   }
   if (keyCode == kImeProcessKey) {
-    w.lblMessage.foreColor = colors::kRed;
-    w.lblMessage.caption = u"日本語入力モードでは動きません。";
+    w.messageLine.foreColor = colors::kRed;
+    w.messageLine.caption = u"日本語入力モードでは動きません。";
     return;
   }
   if (!rules.judgesKeys) {
     return;
   }
-  w.lblMessage.foreColor = Color::ButtonFace();
-  w.lblMessage.caption.clear();
+  w.messageLine.foreColor = Color::ButtonFace();
+  w.messageLine.caption.clear();
   if (keyCode == VK_ESCAPE && rules.stopCommand) {
     StopRun(t);
     return;

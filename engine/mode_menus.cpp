@@ -15,7 +15,7 @@ namespace {
 void UncheckOtherModeItems(TrainerCore& t) {
   for (int i = 0; i < kModeCount; ++i) {
     if (i != t.state.choices.modeIndex) {
-      t.window.smMode[i].checked = false;
+      t.window.modeItems[i].checked = false;
     }
   }
 }
@@ -25,39 +25,39 @@ void UncheckOtherModeItems(TrainerCore& t) {
 void ApplyInputMethod(TrainerCore& t) {
   MainWindowModel& w = t.window;
   const bool kana = t.state.choices.kanaInput;
-  w.lblDisp.foreColor = colors::kGrey;
-  w.smRK.caption = kana ? u"ローマ字入力に変更(&I)" : u"かな入力に変更(&I)";
-  w.lblDisp.caption = kana ? u"かなPelvo" : u"ローマ字Pelvo";
+  w.displayLine.foreColor = colors::kGrey;
+  w.inputMethodItem.caption = kana ? u"ローマ字入力に変更(&I)" : u"かな入力に変更(&I)";
+  w.displayLine.caption = kana ? u"かなPelvo" : u"ローマ字Pelvo";
   for (int i = 0; i < kModeCount; ++i) {
-    w.optMode[i].caption = ModeCaption(kana, i);
+    w.modeButtons[i].caption = ModeCaption(kana, i);
   }
-  w.smHenko.enabled = !kana;
+  w.spellingMenu.enabled = !kana;
   w.smAnySpelling.enabled = !kana;
   w.smAnySpelling.checked = t.state.choices.anySpelling;
   for (int i = 0; i < kModeCount; ++i) {
-    w.smMode[i].caption = w.optMode[i].caption;
-    w.smMode[i].caption += ModeAccessKey(i);
+    w.modeItems[i].caption = w.modeButtons[i].caption;
+    w.modeItems[i].caption += ModeAccessKey(i);
   }
   UpdateTitleBar(t);
 }
 
-void ClickSmRK(TrainerCore& t) {
+void ToggleInputMethod(TrainerCore& t) {
   t.state.choices.kanaInput = !t.state.choices.kanaInput;
   ApplyInputMethod(t);
 }
 
-void ClickOptMode(TrainerCore& t, int index) {
+void ChooseMode(TrainerCore& t, int index) {
   t.state.choices.modeIndex = static_cast<std::uint8_t>(index);
-  t.window.smMode[index].checked = true;
+  t.window.modeItems[index].checked = true;
   UncheckOtherModeItems(t);
 }
 
-void ClickSmMode(TrainerCore& t, int index) {
+void ChooseModeFromMenu(TrainerCore& t, int index) {
   t.state.choices.modeIndex = static_cast<std::uint8_t>(index);
   // Selecting an option button deselects its siblings and raises its Click, as the window
   // system does for a selection made by the program.
   SelectModeButton(t.window, index);
-  ClickOptMode(t, index);
+  ChooseMode(t, index);
   UncheckOtherModeItems(t);
 }
 
@@ -67,17 +67,17 @@ void ApplyRomajiVariants(TrainerCore& t, int which) {
   const int last = all ? kSpellingGroupCount - 1 : which;
   for (int i = first; i <= last; ++i) {
     const bool on = t.state.choices.spellingSwitches[i];
-    t.window.ssmHenko[i].caption = HenkoCaption(i, on);
+    t.window.spellingItems[i].caption = SpellingSwitchCaption(i, on);
     RewriteRomaji(t.state.material, i, on);
   }
 }
 
-void ClickSmAnySpelling(TrainerCore& t) {
+void ToggleAnySpelling(TrainerCore& t) {
   t.state.choices.anySpelling = !t.state.choices.anySpelling;
   t.window.smAnySpelling.checked = t.state.choices.anySpelling;
 }
 
-void ClickSsmHenko(TrainerCore& t, int index) {
+void ToggleSpellingSwitch(TrainerCore& t, int index) {
   t.state.choices.spellingSwitches[index] = !t.state.choices.spellingSwitches[index];
   ApplyRomajiVariants(t, index);
 }

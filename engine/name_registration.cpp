@@ -38,18 +38,18 @@ void OpenNameBox(TrainerCore& t) {
   w.focusRequest = FocusTarget::NameBox;
   // Chosen again while the box is open, the command only brings the focus back: saving the
   // display line now would keep the box's own prompt instead of what it covered.
-  if (w.textName.visible) {
+  if (w.nameBox.visible) {
     return;
   }
-  w.textName.visible = true;
-  t.state.savedDisplayText = w.lblDisp.caption;
+  w.nameBox.visible = true;
+  t.state.savedDisplayText = w.displayLine.caption;
   t.state.nameBoxOpenedIn = t.state.run.phase;
-  w.lblDisp.caption = u"氏名を入れたら Enterで確定↓";
+  w.displayLine.caption = u"氏名を入れたら Enterで確定↓";
 }
 
 void ConfirmName(TrainerCore& t, const std::u16string& text) {
   MainWindowModel& w = t.window;
-  w.textName.caption = text;
+  w.nameBox.caption = text;
   if (text.find(u'"') != std::u16string::npos) {
     t.platform.ShowMessageBox({.text = u"ダブルクォーテーションマークは使用しないでください。",
                                .title = u"\"の禁止",
@@ -70,14 +70,14 @@ void ConfirmName(TrainerCore& t, const std::u16string& text) {
     w.focusRequest = FocusTarget::NameBox;
     return;
   }
-  w.textName.caption = *storable;
+  w.nameBox.caption = *storable;
   // The box gives back what it covered, unless the run has moved on to another phase since it
   // opened: that phase owns the display line now.
   if (t.state.run.phase == t.state.nameBoxOpenedIn) {
-    w.lblDisp.caption = t.state.savedDisplayText;
+    w.displayLine.caption = t.state.savedDisplayText;
   }
   t.state.choices.registeredName = TrimName(*storable);
-  w.textName.visible = false;
+  w.nameBox.visible = false;
   UpdateTitleBar(t);
 }
 

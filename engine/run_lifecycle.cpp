@@ -24,7 +24,7 @@ void FinishRun(TrainerCore& t, RunEnding ending) {
   ExpectRow(t, EndKeyRow(t.state.choices.kanaInput));
   ResetKeyGuide(t);
   ShowKeyGuide(t);
-  t.window.lblMessage.caption = u"おつかれさまでした。";
+  t.window.messageLine.caption = u"おつかれさまでした。";
   EnterPhase(t, RunPhase::AwaitingEndKey);
 }
 
@@ -83,8 +83,8 @@ void InactivityTick(TrainerCore& t) {
   ResetKeyGuide(t);
   s.run.figures = TimedOutFigures(s.run);
   ShowScoreAndUnlock(t, *s.run.figures);
-  t.window.lblDisp.foreColor = colors::kGrey;
-  t.window.lblDisp.caption = u"タイムアウト...　Enterで再開";
+  t.window.displayLine.foreColor = colors::kGrey;
+  t.window.displayLine.caption = u"タイムアウト...　Enterで再開";
 }
 
 }  // namespace pelko

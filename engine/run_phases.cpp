@@ -20,14 +20,14 @@ void EnterPhase(TrainerCore& t, RunPhase phase) {
   const PhaseRules& rules = RulesOf(phase);
   MainWindowModel& w = t.window;
   t.state.run.phase = phase;
-  w.Timer1.enabled = rules.inactivityTimer;
-  w.frMode.visible = rules.modePanel;
-  w.smSuspend.enabled = rules.stopCommand;
-  w.mMode.enabled = rules.modeCommands;
-  w.smStart.enabled = rules.modeCommands;
-  w.smRK.enabled = rules.modeCommands;
-  w.mWinSize.enabled = rules.displayMenu;
-  Element& status = w.lblStatus;
+  w.inactivityTimer.enabled = rules.inactivityTimer;
+  w.modePanel.visible = rules.modePanel;
+  w.stopItem.enabled = rules.stopCommand;
+  w.modeMenu.enabled = rules.modeCommands;
+  w.startItem.enabled = rules.modeCommands;
+  w.inputMethodItem.enabled = rules.modeCommands;
+  w.displayMenu.enabled = rules.displayMenu;
+  Element& status = w.statusLine;
   switch (rules.status) {
     case StatusLine::Instructions:
       status.foreColor = Color::ButtonText();

@@ -143,11 +143,11 @@ void ScoreRun(TrainerCore& t, RunFigures& figures) {
 
 void ShowScore(TrainerCore& t, std::int32_t score) {
   MainWindowModel& w = t.window;
-  w.lblDisp.foreColor = Color::Rgb(0x000080);
-  w.lblDisp.caption = u"今のスコア: " + ToU16(score);
+  w.displayLine.foreColor = Color::Rgb(0x000080);
+  w.displayLine.caption = u"今のスコア: " + ToU16(score);
   if (t.state.sessionBestScore > 0) {
-    w.lblDisp.foreColor = colors::kRed;
-    w.lblMessage.caption = u"最高記録：" + ToU16(t.state.sessionBestScore);
+    w.displayLine.foreColor = colors::kRed;
+    w.messageLine.caption = u"最高記録：" + ToU16(t.state.sessionBestScore);
   }
 }
 

@@ -79,7 +79,7 @@ void ApplySettings(TrainerCore& t, const LoadedSettings& loaded) {
       return;
     }
     SelectModeButton(t.window, *mode);
-    ClickOptMode(t, *mode);
+    ChooseMode(t, *mode);
     // A size flag is set only together with its size operation: a flag without it would make
     // the next toggle scale the elements the wrong way.
     const std::optional<bool> window = AsBoolean(loaded.heldItems[1]);
@@ -107,7 +107,7 @@ void SavePreferences(TrainerCore& t) {
 }
 
 void SaveSettings(TrainerCore& t) {
-  t.window.Timer1.enabled = false;
+  t.window.inactivityTimer.enabled = false;
   if (t.platform.WriteSettingsFile(SettingsFileText(Saved(t)))) {
     return;
   }

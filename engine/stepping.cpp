@@ -39,10 +39,10 @@ int RowForCharacter(const TrainerState& s, int pos) {
 
 // Mode 2 practises the index fingers and the right little finger: keys of the middle and ring
 // fingers and the unshifted keys of the left little finger come up only half as often.
-bool ThinnedOut(const KeyRow& row) {
-  const KeyPlace place = PlaceOf(row);
-  return place.finger == u'n' || place.finger == u'y' ||
-         (place.finger == u'k' && place.hand == u'l' && !place.shift);
+bool ThinnedOut(int row) {
+  const KeyPlace& place = PlaceOfRow(row);
+  return place.finger == Finger::Middle || place.finger == Finger::Ring ||
+         (place.finger == Finger::Little && place.hand == Hand::Left && !place.shift);
 }
 
 // The question's Enter is due: the guide shows the Enter key and the run expects row 0.
@@ -68,7 +68,7 @@ StepOutcome NextKanaChar(TrainerCore& t) {
     }
     run.expectedRow = run.questionList[run.charPos];
     // Drawn for every question, so the sequence of draws does not depend on the keys.
-    if (drill && t.platform.NextRandom() < 0.5f && ThinnedOut(KeyTable()[run.expectedRow])) {
+    if (drill && t.platform.NextRandom() < 0.5f && ThinnedOut(run.expectedRow)) {
       continue;
     }
     break;
@@ -112,7 +112,7 @@ StepOutcome NextKey(TrainerCore& t) {
   ShowKeyGuide(t);
   if (!t.shared.fingerOnly) {
     // Right-aligned during a run, so the rest of the reading shrinks from the left.
-    t.window.lblStatus.caption =
+    t.window.statusLine.caption =
         CurrentReading(s).substr(static_cast<std::size_t>(run.charPos - 1));
   }
   return StepOutcome::NextKeyShown;
@@ -130,9 +130,8 @@ StepOutcome NextStep(TrainerCore& t) {
 }
 
 void ExpectRow(TrainerCore& t, int row) {
-  const KeyPlace place = PlaceOf(KeyTable()[row]);
   t.state.run.expectedRow = static_cast<std::int16_t>(row);
-  t.state.run.shiftExpected = !place.thumb && place.shift;
+  t.state.run.shiftExpected = PlaceOfRow(row).shift;
 }
 
 int FollowingRow(const TrainerCore& t) {

@@ -54,11 +54,11 @@ void Trainer::Load() {
   state.choices.modeIndex = kTestMode;
   state.defaultMessage = u"エラーは2秒のペナルティ";
   state.defaultStatus = u"Enterで開始　Escで中止　Ctrl+Wで終了　全角入力モードだと動かない";
-  for (Element& key : window.lK) {
+  for (Element& key : window.leftKeys) {
     key.caption.clear();
   }
   for (int i = 0; i <= 11; ++i) {
-    window.rK[i].caption.clear();
+    window.rightKeys[i].caption.clear();
   }
   EnterPhase(*this, RunPhase::Idle);
   ApplySettings(*this, settings);
@@ -87,16 +87,16 @@ void Trainer::KeyUp(int keyCode) {
   JudgeKeyUp(*this, keyCode);
 }
 
-void Trainer::OptModeClick(int index) {
+void Trainer::ModeButtonClick(int index) {
   if (ended) {
     return;
   }
   // The window system has already moved the selection to the clicked button.
   SelectModeButton(window, index);
-  ClickOptMode(*this, index);
+  ChooseMode(*this, index);
 }
 
-void Trainer::OptModeKeyDown(int, int keyCode) {
+void Trainer::ModeButtonKeyDown(int, int keyCode) {
   if (ended || keyCode != VK_RETURN) {
     return;
   }
@@ -107,27 +107,27 @@ void Trainer::MenuClick(MenuId id) {
   if (ended) {
     return;
   }
-  if (const int mode = IndexIn(id, MenuId::smMode0, kModeCount); mode >= 0) {
-    ClickSmMode(*this, mode);
+  if (const int mode = IndexIn(id, MenuId::modeItem0, kModeCount); mode >= 0) {
+    ChooseModeFromMenu(*this, mode);
     // The arrow keys then move on from the mode just chosen.
     window.focusRequest = FocusTarget::SelectedModeButton;
     return;
   }
-  if (const int henko = IndexIn(id, MenuId::ssmHenko0, kSpellingGroupCount); henko >= 0) {
-    ClickSsmHenko(*this, henko);
+  if (const int henko = IndexIn(id, MenuId::spellingItem0, kSpellingGroupCount); henko >= 0) {
+    ToggleSpellingSwitch(*this, henko);
     return;
   }
   switch (id) {
-    case MenuId::smRK:
-      ClickSmRK(*this);
+    case MenuId::inputMethodItem:
+      ToggleInputMethod(*this);
       break;
     case MenuId::smAnySpelling:
-      ClickSmAnySpelling(*this);
+      ToggleAnySpelling(*this);
       break;
-    case MenuId::smStart:
+    case MenuId::startItem:
       PrepareRun(*this);
       break;
-    case MenuId::smSuspend:
+    case MenuId::stopItem:
       // Stop does what Esc does: it ends a run in progress. Prepared, the run has not started;
       // awaiting the end key, it has already ended. Acting there would leave the start and
       // the end key armed at once, or measure a run a second time.
@@ -135,32 +135,32 @@ void Trainer::MenuClick(MenuId id) {
         StopRun(*this);
       }
       break;
-    case MenuId::smOnlyFin:
-      ClickSmOnlyFin(*this);
+    case MenuId::fingerOnlyItem:
+      ToggleFingerOnly(*this);
       break;
-    case MenuId::smName:
+    case MenuId::nameItem:
       OpenNameBox(*this);
       break;
-    case MenuId::smHyoji:
-      ClickSmHyoji(*this);
+    case MenuId::enlargeWindowItem:
+      ToggleWindowEnlarged(*this);
       break;
-    case MenuId::smKeyDispSize:
-      ClickSmKeyDispSize(*this);
+    case MenuId::enlargeKeysItem:
+      ToggleKeysEnlarged(*this);
       break;
-    case MenuId::smHelp:
-    case MenuId::smScore:
-    case MenuId::smProduct:
-    case MenuId::smPorim:
-    case MenuId::smFqa:
+    case MenuId::howToUseItem:
+    case MenuId::scoringHelpItem:
+    case MenuId::productItem:
+    case MenuId::secretItem:
+    case MenuId::faqItem:
       ShowHelpBox(platform, id);
       break;
-    case MenuId::smRecord:
+    case MenuId::recordsItem:
       OpenRecordsDialog(*this);
       break;
-    case MenuId::smProgress:
+    case MenuId::progressItem:
       OpenProgressDialog(*this);
       break;
-    case MenuId::smClose:
+    case MenuId::quitItem:
       EndProgram();
       break;
     default:
@@ -169,15 +169,15 @@ void Trainer::MenuClick(MenuId id) {
 }
 
 void Trainer::NameBoxEnter(const std::u16string& text) {
-  if (ended || !window.textName.visible) {
+  if (ended || !window.nameBox.visible) {
     return;
   }
   ConfirmName(*this, text);
 }
 
-void Trainer::Timer1Tick() {
+void Trainer::InactivityTimerTick() {
   // A disabled timer never ticks; a tick already queued when the run ended is dropped.
-  if (ended || !window.Timer1.enabled) {
+  if (ended || !window.inactivityTimer.enabled) {
     return;
   }
   InactivityTick(*this);

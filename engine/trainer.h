@@ -20,11 +20,11 @@ class Trainer : public CoreEvents, public TrainerCore {
   bool KeysJudged() const override;
   void KeyDown(int keyCode) override;
   void KeyUp(int keyCode) override;
-  void OptModeClick(int index) override;
-  void OptModeKeyDown(int index, int keyCode) override;
+  void ModeButtonClick(int index) override;
+  void ModeButtonKeyDown(int index, int keyCode) override;
   void MenuClick(MenuId id) override;
   void NameBoxEnter(const std::u16string& text) override;
-  void Timer1Tick() override;
+  void InactivityTimerTick() override;
   void Resize(double width, double height) override;
   void Unload() override;
   void AdviceMouseMove() override;

@@ -143,7 +143,7 @@ struct TrainerCore {
   // Ends the program at once; every later event is ignored.
   void EndProgram() {
     ended = true;
-    window.Timer1.enabled = false;
+    window.inactivityTimer.enabled = false;
     platform.EndProgram();
   }
 

@@ -29,7 +29,7 @@ std::u16string Lines(std::initializer_list<std::u16string_view> lines, bool ends
 
 std::optional<HelpBox> HelpBoxFor(MenuId item) {
   switch (item) {
-    case MenuId::smHelp:
+    case MenuId::howToUseItem:
       return HelpBox{
           u"Pelkoの使い方",
           Lines(
@@ -57,7 +57,7 @@ std::optional<HelpBox> HelpBoxFor(MenuId item) {
                   u"記録は保存され、次の起動時に継続されます。",
               },
               true)};
-    case MenuId::smScore:
+    case MenuId::scoringHelpItem:
       return HelpBox{
           u"スコアの出しかた",
           Lines(
@@ -73,7 +73,7 @@ std::optional<HelpBox> HelpBoxFor(MenuId item) {
                   u"タイトルバーへの最高記録表示機能については「ヘルプ・情報→Pelkoの使い方」に。",
               },
               false)};
-    case MenuId::smProduct:
+    case MenuId::productItem:
       return HelpBox{
           u"Pelkoの製品情報",
           Lines(
@@ -102,7 +102,7 @@ std::optional<HelpBox> HelpBoxFor(MenuId item) {
                   u"作者：Pelko開発チーム　バージョン " PELKO_VERSION,
               },
               false)};
-    case MenuId::smPorim:
+    case MenuId::secretItem:
       return HelpBox{u"ポリムとうさぎの秘密",
                      Lines(
                          {
@@ -117,7 +117,7 @@ std::optional<HelpBox> HelpBoxFor(MenuId item) {
                              u"あと、テスト用のモードじゃないとポリムとうさぎは現れません。",
                          },
                          false)};
-    case MenuId::smFqa:
+    case MenuId::faqItem:
       return HelpBox{
           u"それほどない質問と答え",
           Lines(

@@ -1,3 +1,4 @@
+// Converting to and from code page 932 with iconv.
 #include "records/cp932.h"
 
 #include <iconv.h>

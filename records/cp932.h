@@ -1,3 +1,4 @@
+// Code page 932 (Shift_JIS), the settings file's encoding, through iconv.
 #pragma once
 
 #include <optional>

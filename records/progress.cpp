@@ -30,16 +30,32 @@ int KeyboardRowOfSlot(int slot) {
                                                             : 2;
 }
 
-int FingerIndex(char16_t hand, char16_t finger) {
-  constexpr std::u16string_view kLeft = u"kynh";   // little, ring, middle, index
-  constexpr std::u16string_view kRight = u"hnyk";  // index, middle, ring, little
-  if (hand == u'l' && kLeft.find(finger) != std::u16string_view::npos) {
-    return static_cast<int>(kLeft.find(finger));
+// The map's columns run from the left little finger to the right little finger.
+int FingerIndex(Hand hand, Finger finger) {
+  int fromTheThumb = 0;  // index 0 .. little 3
+  switch (finger) {
+    case Finger::Index:
+      fromTheThumb = 0;
+      break;
+    case Finger::Middle:
+      fromTheThumb = 1;
+      break;
+    case Finger::Ring:
+      fromTheThumb = 2;
+      break;
+    case Finger::Little:
+      fromTheThumb = 3;
+      break;
+    default:
+      return kMapFingers - 1;  // Enter, which has no place code: the right little finger's
   }
-  if (hand == u'r' && kRight.find(finger) != std::u16string_view::npos) {
-    return 4 + static_cast<int>(kRight.find(finger));
+  if (hand == Hand::Left) {
+    return 3 - fromTheThumb;
   }
-  return kMapFingers - 1;  // Enter, which has no place code: the right little finger's
+  if (hand == Hand::Right) {
+    return 4 + fromTheThumb;
+  }
+  return kMapFingers - 1;
 }
 
 // 1.25 as "1.3%": one decimal, as the cells have room for.
@@ -83,11 +99,11 @@ std::u16string PlaceName(FingerRow place) {
 }  // namespace
 
 FingerRow FingerRowOf(int keyRow) {
-  const KeyPlace place = PlaceOf(KeyTable()[static_cast<std::size_t>(keyRow)]);
-  if (place.thumb) {
+  const KeyPlace& place = PlaceOfRow(keyRow);
+  if (place.finger == Finger::Thumb) {
     return {kThumbBar, -1};
   }
-  if (place.hand == u'\0') {
+  if (place.hand == Hand::None) {
     return {2, kMapFingers - 1};  // Enter: the right little finger, home row
   }
   return {KeyboardRowOfSlot(place.slot), FingerIndex(place.hand, place.finger)};

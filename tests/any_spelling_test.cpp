@@ -54,17 +54,17 @@ class AnySpelling : public TrainerTest {
 TEST_F(AnySpelling, TheMenuItemIsOffAndFollowsTheSpellingSubmenu) {
   StartProgram();
   const MenuItem& item = w.smAnySpelling;
-  EXPECT_EQ(w.smHenko.children.back(), &item);
+  EXPECT_EQ(w.spellingMenu.children.back(), &item);
   EXPECT_EQ(item.caption, u"どの書き方でも受け付ける(&G)");
   EXPECT_TRUE(item.checkable && item.enabled);
   EXPECT_FALSE(item.checked || s.choices.anySpelling);
 
   trainer.MenuClick(MenuId::smAnySpelling);
   EXPECT_TRUE(item.checked && s.choices.anySpelling);
-  trainer.MenuClick(MenuId::smRK);
-  EXPECT_FALSE(item.enabled || w.smHenko.enabled);
+  trainer.MenuClick(MenuId::inputMethodItem);
+  EXPECT_FALSE(item.enabled || w.spellingMenu.enabled);
   EXPECT_TRUE(item.checked);
-  trainer.MenuClick(MenuId::smRK);
+  trainer.MenuClick(MenuId::inputMethodItem);
   EXPECT_TRUE(item.enabled);
   trainer.MenuClick(MenuId::smAnySpelling);
   EXPECT_FALSE(item.checked || s.choices.anySpelling);
@@ -148,7 +148,7 @@ TEST_P(AnySpellingTyping, EveryStandardSpellingRunsWithoutErrorAndCountsTheKeysT
   EXPECT_EQ(s.run.expectedRow, 0);  // the question's Enter is due
   trainer.KeyDown(VK_RETURN);
   EXPECT_EQ(s.run.questionNo, 2);
-  EXPECT_EQ(w.lblStatus.caption, c.romaji);
+  EXPECT_EQ(w.statusLine.caption, c.romaji);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, AnySpellingTyping, ::testing::ValuesIn(kTyping),
@@ -160,9 +160,9 @@ TEST_F(AnySpelling, TheStatusLineAndGuideFollowTheSpellingTyped) {
   StartProgram();
   TurnOn();
   FillWords(u"しゃしんしつ", u"shasinnsitu");
-  trainer.MenuClick(MenuId::ssmHenko0);  // sha becomes sya
+  trainer.MenuClick(MenuId::spellingItem0);  // sha becomes sya
   BeginWords();
-  EXPECT_EQ(w.lblStatus.caption, u"syasinnsitu");
+  EXPECT_EQ(w.statusLine.caption, u"syasinnsitu");
   struct Step {
     const char* typed;
     std::u16string_view status;
@@ -173,7 +173,7 @@ TEST_F(AnySpelling, TheStatusLineAndGuideFollowTheSpellingTyped) {
   };
   for (const Step& step : steps) {
     Type(step.typed);
-    EXPECT_EQ(w.lblStatus.caption, step.status) << step.typed;
+    EXPECT_EQ(w.statusLine.caption, step.status) << step.typed;
     EXPECT_EQ(s.run.expectedRow, RowOf(step.status.front())) << step.typed;
   }
   EXPECT_EQ(s.run.errorCount, 0);
@@ -233,7 +233,7 @@ TEST_P(SingleN, IsTakenBeforeEnterAndMarksWithTheSettingOnAndOff) {
   EXPECT_EQ(s.run.errorCount, 0);
   EXPECT_EQ(s.run.touchCount, static_cast<int>(c.typed.size()));
   EXPECT_EQ(s.run.questionNo, 2);
-  EXPECT_EQ(w.lblStatus.caption, c.romaji);
+  EXPECT_EQ(w.statusLine.caption, c.romaji);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SingleN,
@@ -249,11 +249,11 @@ TEST_F(AnySpelling, AWrongKeyIsOneErrorPerPosition) {
   StartWords(u"しお", u"sio");
   Type("sx");
   EXPECT_EQ(s.run.errorCount, 1);
-  EXPECT_EQ(w.lblMessage.caption, u"エラー: 1 回");
-  EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
+  EXPECT_EQ(w.messageLine.caption, u"エラー: 1 回");
+  EXPECT_EQ(w.messageLine.foreColor, colors::kRed);
   Type("y");
   EXPECT_EQ(s.run.errorCount, 1);
-  EXPECT_TRUE(w.lblMessage.caption == u"冷静に！" || w.lblMessage.caption == u"違う！");
+  EXPECT_TRUE(w.messageLine.caption == u"冷静に！" || w.messageLine.caption == u"違う！");
   Type("hio");
   EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(s.run.touchCount, 4);
@@ -265,7 +265,7 @@ TEST_F(AnySpelling, OffTheStoredSpellingIsTheOnlyOne) {
   StartWords(u"しお", u"sio");
   Type("sh");
   EXPECT_EQ(s.run.errorCount, 1);
-  EXPECT_EQ(w.lblStatus.caption, u"io");
+  EXPECT_EQ(w.statusLine.caption, u"io");
 }
 
 TEST_F(AnySpelling, AQuestionWithoutAReadingIsTypedAsWritten) {
@@ -274,7 +274,7 @@ TEST_F(AnySpelling, AQuestionWithoutAReadingIsTypedAsWritten) {
   StartWords(u"", u"shi");
   Type("si");
   EXPECT_EQ(s.run.errorCount, 1);
-  EXPECT_EQ(w.lblStatus.caption, u"hi");
+  EXPECT_EQ(w.statusLine.caption, u"hi");
 }
 
 }  // namespace

@@ -23,24 +23,24 @@ void PrintTo(const HelpCase& c, std::ostream* os) {
 }
 
 const HelpCase kHelpCases[] = {
-    {"Usage", MenuId::smHelp, u"Pelkoの使い方",
+    {"Usage", MenuId::howToUseItem, u"Pelkoの使い方",
      u"Pelkoは、ローマ字入力とかな入力の両方に対応した、タッチタイプ練習／試験用ソフトです。\r\n"
      u"\r\n"
      u"メニューの「制御→入力方法の変更」で",
      u"次の起動時に継続されます。\r\n"},
-    {"Scoring", MenuId::smScore, u"スコアの出しかた", u"得点は、正確さとスピードを反映します。",
-     u"「ヘルプ・情報→Pelkoの使い方」に。"},
-    {"Product", MenuId::smProduct, u"Pelkoの製品情報", u"Pelkoは、",
+    {"Scoring", MenuId::scoringHelpItem, u"スコアの出しかた",
+     u"得点は、正確さとスピードを反映します。", u"「ヘルプ・情報→Pelkoの使い方」に。"},
+    {"Product", MenuId::productItem, u"Pelkoの製品情報", u"Pelkoは、",
      u"記録も消すときは、そのフォルダを削除してください。\r\n\r\n"
      u"著作権 (C) 2026 Pelko開発チーム\r\n\r\n"
      u"Pelko　タッチタイプ練習ソフト\r\n"
      u"作者：Pelko開発チーム　バージョン " PELKO_VERSION},
-    {"Figures", MenuId::smPorim, u"ポリムとうさぎの秘密",
+    {"Figures", MenuId::secretItem, u"ポリムとうさぎの秘密",
      u"テスト用モードの最高記録を、ポリムとうさぎがお知らせします。\r\n\r\n"
      u"ポリム1人が10点、うさぎが5点を意味します。\r\n"
      u"だから、35点以上40点未満の場合、ポリム3人とうさぎ1羽が現れます。\r\n\r\n",
      u"テスト用のモードじゃないとポリムとうさぎは現れません。"},
-    {"Questions", MenuId::smFqa, u"それほどない質問と答え", u"Q: キーの横位置が分からないと",
+    {"Questions", MenuId::faqItem, u"それほどない質問と答え", u"Q: キーの横位置が分からないと",
      u"「こんな関係、もううんざり」と思ったりするものです。"},
 };
 
@@ -66,15 +66,18 @@ INSTANTIATE_TEST_SUITE_P(HelpTexts, EachItemShowsItsBox, ::testing::ValuesIn(kHe
                          RowName<HelpCase>);
 
 TEST(HelpText, LinesAndEmptyLinesAreCrLf) {
-  const std::optional<HelpBox> usage = HelpBoxFor(MenuId::smHelp);
+  const std::optional<HelpBox> usage = HelpBoxFor(MenuId::howToUseItem);
   ASSERT_TRUE(usage);
-  int breaks = 0;
-  for (std::size_t i = 0; i + 1 < usage->text.size(); ++i) {
-    breaks += usage->text.compare(i, 2, u"\r\n") == 0 ? 1 : 0;
+  // Every line ends with CR LF, the last included; no CR or LF stands alone.
+  EXPECT_TRUE(usage->text.ends_with(u"\r\n"));
+  for (std::size_t i = 0; i < usage->text.size(); ++i) {
+    if (usage->text[i] == u'\r') {
+      EXPECT_EQ(usage->text[i + 1], u'\n') << "a CR alone at " << i;
+    } else if (usage->text[i] == u'\n') {
+      EXPECT_TRUE(i > 0 && usage->text[i - 1] == u'\r') << "an LF alone at " << i;
+    }
   }
-  EXPECT_EQ(breaks, 11);  // ten between eleven lines, one at the end
-  EXPECT_EQ(usage->text.find(u'\n', 0) - 1, usage->text.find(u'\r'));
-  EXPECT_FALSE(HelpBoxFor(MenuId::smRecord));
+  EXPECT_FALSE(HelpBoxFor(MenuId::recordsItem));
 }
 
 }  // namespace

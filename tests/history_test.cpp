@@ -73,10 +73,10 @@ TEST_F(History, ErrorsCountOncePerPositionAgainstTheExpectedKey) {
     Trainer t(p);
     t.Load();
     if (t.state.choices.kanaInput != c.kana) {
-      t.MenuClick(MenuId::smRK);
+      t.MenuClick(MenuId::inputMethodItem);
     }
-    t.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + c.mode));
-    t.OptModeKeyDown(c.mode, VK_RETURN);
+    t.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::modeItem0) + c.mode));
+    t.ModeButtonKeyDown(c.mode, VK_RETURN);
     t.KeyDown(KeyTable()[StartKeyRow(c.kana)].keyCode);
     while (c.waitForShift && !t.state.run.shiftExpected && t.state.run.phase == RunPhase::Running) {
       t.KeyDown(KeyTable()[t.state.run.expectedRow].keyCode);
@@ -96,7 +96,7 @@ TEST_F(History, ErrorsCountOncePerPositionAgainstTheExpectedKey) {
 }
 
 TEST_F(History, AScoredRunIsKeptWithItsErrorsByKey) {
-  trainer.MenuClick(MenuId::smName);
+  trainer.MenuClick(MenuId::nameItem);
   trainer.NameBoxEnter(u"山田, 花子");
   StartRun(true, 0);
   const int firstRow = s.run.expectedRow;
@@ -122,8 +122,8 @@ TEST_F(History, StoppedAndTimedOutRunsAreNotKept) {
   trainer.KeyDown(VK_ESCAPE);
   trainer.KeyDown(KeyTable()[EndKeyRow(false)].keyCode);
   StartRun(false, 0);
-  trainer.Timer1Tick();
-  trainer.Timer1Tick();
+  trainer.InactivityTimerTick();
+  trainer.InactivityTimerTick();
   ASSERT_NE(s.run.phase, RunPhase::Running);
   EXPECT_TRUE(Records().empty());
 }

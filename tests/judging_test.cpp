@@ -11,8 +11,8 @@
 namespace pelko::testing {
 namespace {
 
-constexpr int kShift = 16;
-constexpr int kF1 = 112;  // a key the key table does not hold
+// A key the key table does not hold.
+constexpr int kF1 = VK_F1;
 
 class Judging : public TrainerTest {
  protected:
@@ -40,7 +40,7 @@ class Judging : public TrainerTest {
       platform.randoms.push_back(static_cast<float>((row - 1) / 62.0));
     }
     Arm(true, 1);
-    trainer.KeyDown(70);
+    trainer.KeyDown(VK_F);
   }
 
   // A romaji run in which every question is `romaji`, shown as "語".
@@ -58,7 +58,7 @@ class Judging : public TrainerTest {
       platform.randoms.push_back(static_cast<float>(i / static_cast<double>(k)));
     }
     Arm(false, mode);
-    trainer.KeyDown(83);
+    trainer.KeyDown(VK_S);
   }
 };
 
@@ -74,7 +74,7 @@ void PrintTo(const ShiftCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-const ShiftCase kShiftCases[] = {
+const ShiftCase VK_SHIFTCases[] = {
     {"PlainKey", 1, false, 51, true},
     {"PlainKeyWithShift", 1, true, 51, false},
     {"ShiftRowWithShift", 47, true, 51, true},
@@ -91,7 +91,7 @@ TEST_P(ShiftMustBeHeldExactlyForShiftRows, Row) {
   const ShiftCase& c = GetParam();
   StartKanaRandom({c.row});
   if (c.shiftHeld) {
-    trainer.KeyDown(kShift);
+    trainer.KeyDown(VK_SHIFT);
   }
   trainer.KeyDown(c.key);
   EXPECT_EQ(s.run.touchCount, c.correct ? 1 : 0);
@@ -100,70 +100,70 @@ TEST_P(ShiftMustBeHeldExactlyForShiftRows, Row) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Judging, ShiftMustBeHeldExactlyForShiftRows,
-                         ::testing::ValuesIn(kShiftCases), RowName<ShiftCase>);
+                         ::testing::ValuesIn(VK_SHIFTCases), RowName<ShiftCase>);
 
 TEST_F(Judging, ShiftAloneIsActivityButNeitherTouchNorError) {
   StartKanaRandom({1});
   trainer.KeyDown(kF1);
-  trainer.KeyDown(kShift);
+  trainer.KeyDown(VK_SHIFT);
   EXPECT_TRUE(s.shiftHeld);
   EXPECT_TRUE(s.keyActivity);
-  EXPECT_EQ(w.lblMessage.caption, u"");
-  EXPECT_EQ(w.lblMessage.foreColor, Color::ButtonFace());
+  EXPECT_EQ(w.messageLine.caption, u"");
+  EXPECT_EQ(w.messageLine.foreColor, Color::ButtonFace());
   EXPECT_EQ(s.run.touchCount, 0);
   EXPECT_EQ(s.run.errorCount, 1);
 
   // Released outside the run, Shift still counts as released.
-  trainer.KeyDown(27);
-  trainer.KeyUp(kShift);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyUp(VK_SHIFT);
   EXPECT_FALSE(s.shiftHeld);
 }
 
 TEST_F(Judging, RepeatedWrongKeysAreCountedOnceAndAnsweredAtRandom) {
   Arm(true, 0);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   platform.randoms = {0.49f, 0.5f};
 
   trainer.KeyDown(kF1);
-  EXPECT_EQ(w.lblMessage.caption, u"エラー: 1 回");
-  EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
-  EXPECT_EQ(w.lK[3].backColor, colors::kRed);  // あ
-  trainer.KeyDown(65);
-  EXPECT_EQ(w.lblMessage.caption, u"冷静に！");
+  EXPECT_EQ(w.messageLine.caption, u"エラー: 1 回");
+  EXPECT_EQ(w.messageLine.foreColor, colors::kRed);
+  EXPECT_EQ(w.leftKeys[3].backColor, colors::kRed);  // あ
+  trainer.KeyDown(VK_A);
+  EXPECT_EQ(w.messageLine.caption, u"冷静に！");
   trainer.KeyDown(kF1);
-  EXPECT_EQ(w.lblMessage.caption, u"違う！");
-  EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
+  EXPECT_EQ(w.messageLine.caption, u"違う！");
+  EXPECT_EQ(w.messageLine.foreColor, colors::kRed);
   EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(s.run.questionErrors[1], 1);
 
   TypeExpected();
-  EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
+  EXPECT_EQ(w.messageLine.caption, u"エラーは2秒のペナルティ");
   trainer.KeyDown(kF1);
-  EXPECT_EQ(w.lblMessage.caption, u"エラー: 2 回");
+  EXPECT_EQ(w.messageLine.caption, u"エラー: 2 回");
   EXPECT_EQ(s.run.questionErrors[2], 1);
 }
 
 TEST_F(Judging, WrongKeyTurnsEveryLitLabelRed) {
   StartKanaRandom({47});  // ぁ: Shift with the right hand, the key with the left
-  trainer.KeyDown(51);
-  EXPECT_EQ(w.lblShift[1].backColor, colors::kRed);
-  EXPECT_EQ(w.lK[3].backColor, colors::kRed);
-  EXPECT_EQ(w.lblShift[0].backColor, Color::Rgb(0xFFFFC0));
-  EXPECT_EQ(w.lK[1].backColor, colors::kWhite);
-  EXPECT_EQ(w.lK[2].backColor, colors::kSilver);
+  trainer.KeyDown(VK_3);
+  EXPECT_EQ(w.shiftLabels[1].backColor, colors::kRed);
+  EXPECT_EQ(w.leftKeys[3].backColor, colors::kRed);
+  EXPECT_EQ(w.shiftLabels[0].backColor, Color::Rgb(0xFFFFC0));
+  EXPECT_EQ(w.leftKeys[1].backColor, colors::kWhite);
+  EXPECT_EQ(w.leftKeys[2].backColor, colors::kSilver);
 }
 
 TEST_F(Judging, WrongKeyAtTheEnterPromptIsAnErrorOfTheQuestionJustTyped) {
   StartRomajiWords(2, u"ab");
   Type("ab");
   ASSERT_EQ(s.run.expectedRow, 0);
-  trainer.KeyDown(kShift);
-  trainer.KeyDown(13);
+  trainer.KeyDown(VK_SHIFT);
+  trainer.KeyDown(VK_RETURN);
   EXPECT_EQ(s.run.errorCount, 1);
   EXPECT_EQ(s.run.questionErrors[1], 1);
-  EXPECT_EQ(w.rK[12].backColor, colors::kRed);
-  trainer.KeyUp(kShift);
-  trainer.KeyDown(13);
+  EXPECT_EQ(w.rightKeys[12].backColor, colors::kRed);
+  trainer.KeyUp(VK_SHIFT);
+  trainer.KeyDown(VK_RETURN);
   EXPECT_EQ(s.run.questionNo, 2);
   EXPECT_EQ(s.run.touchCount, 2);  // Enter is no touch
 }
@@ -202,9 +202,9 @@ TEST_P(ImeKeyShowsItsMessageInEveryStateAndIsNotJudged, Row) {
   }
   const RunPhase phase = s.run.phase;
   s.keyActivity = false;
-  trainer.KeyDown(229);
-  EXPECT_EQ(w.lblMessage.caption, u"日本語入力モードでは動きません。");
-  EXPECT_EQ(w.lblMessage.foreColor, colors::kRed);
+  trainer.KeyDown(kImeProcessKey);
+  EXPECT_EQ(w.messageLine.caption, u"日本語入力モードでは動きません。");
+  EXPECT_EQ(w.messageLine.foreColor, colors::kRed);
   EXPECT_EQ(s.run.phase, phase);
   EXPECT_EQ(s.run.errorCount, 0);
   EXPECT_FALSE(s.keyActivity);
@@ -225,15 +225,15 @@ TEST_F(Judging, HundredthErrorStopsTheRunWithoutABest) {
   EXPECT_EQ(s.run.errorCount, 100);
   EXPECT_EQ(s.run.phase, RunPhase::AwaitingEndKey);
   EXPECT_EQ(s.run.figures->ending, RunEnding::Stopped);
-  EXPECT_EQ(w.lblDisp.caption, u"間違えすぎで強制終了です。");
-  EXPECT_EQ(w.lblDisp.foreColor, Color::Rgb(0x800080));
-  EXPECT_EQ(w.lblMessage.caption, u"おつかれさまでした。");
-  EXPECT_EQ(w.lblStatus.caption.substr(0, 6), u"今の記録： ");
+  EXPECT_EQ(w.displayLine.caption, u"間違えすぎで強制終了です。");
+  EXPECT_EQ(w.displayLine.foreColor, Color::Rgb(0x800080));
+  EXPECT_EQ(w.messageLine.caption, u"おつかれさまでした。");
+  EXPECT_EQ(w.statusLine.caption.substr(0, 6), u"今の記録： ");
 
   trainer.KeyDown(kF1);
   EXPECT_EQ(s.run.errorCount, 100);
-  trainer.KeyDown(69);
-  EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 3");
+  trainer.KeyDown(VK_E);
+  EXPECT_EQ(w.displayLine.caption, u"今のスコア: 3");
   EXPECT_EQ(trainer.shared.BestScores[2][0], 0);
 }
 
@@ -276,15 +276,15 @@ TEST_P(SingleNStandsForDoubleNBeforeAConsonant, Row) {
   EXPECT_EQ(s.run.touchCount, c.touches);
   EXPECT_EQ(s.run.errorCount, c.errors);
   EXPECT_EQ(s.run.questionNo, c.questionNo);
-  EXPECT_EQ(w.lblStatus.caption, c.status);
+  EXPECT_EQ(w.statusLine.caption, c.status);
   if (c.questionNo == 1) {
     // The question is exactly as it was before the rule was tried.
     EXPECT_EQ(s.run.expectedRow, 32);
-    EXPECT_EQ(w.lblDisp.caption, u"語");
+    EXPECT_EQ(w.displayLine.caption, u"語");
     EXPECT_TRUE(s.run.enterDue);
-    EXPECT_EQ(w.rK[0].backColor, colors::kRed);  // the n
+    EXPECT_EQ(w.rightKeys[0].backColor, colors::kRed);  // the n
     Type("n");
-    EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
+    EXPECT_EQ(w.messageLine.caption, u"エラーは2秒のペナルティ");
   }
 }
 
@@ -297,9 +297,9 @@ TEST_F(Judging, SingleNBeforeTheLastCharacterBringsBackTheEnterPromptExactly) {
   trainer.KeyDown(kF1);
   Type("n");
   EXPECT_EQ(s.run.expectedRow, 0);
-  EXPECT_EQ(w.lblDisp.caption, u"Enter");
-  EXPECT_EQ(w.lblDisp.foreColor, Color::Rgb(0xFF8080));
-  EXPECT_EQ(w.rK[12].backColor, colors::kBlue);
+  EXPECT_EQ(w.displayLine.caption, u"Enter");
+  EXPECT_EQ(w.displayLine.foreColor, Color::Rgb(0xFF8080));
+  EXPECT_EQ(w.rightKeys[12].backColor, colors::kBlue);
   Type("\n");
   EXPECT_EQ(s.run.questionNo, 2);
   EXPECT_EQ(s.run.touchCount, 6);

@@ -50,18 +50,18 @@ class KeyGuide : public TrainerTest {
   // The caption of the lit key box; a lit key box has white text, the thumb bar none.
   std::u16string LitCaption() const {
     for (int i = 0; i < 8; ++i) {
-      if (w.lK[i].backColor == colors::kBlue) {
-        EXPECT_EQ(w.lK[i].foreColor, colors::kWhite);
-        return w.lK[i].caption;
+      if (w.leftKeys[i].backColor == colors::kBlue) {
+        EXPECT_EQ(w.leftKeys[i].foreColor, colors::kWhite);
+        return w.leftKeys[i].caption;
       }
     }
-    for (const Element& e : w.rK) {
+    for (const Element& e : w.rightKeys) {
       if (e.backColor == colors::kBlue) {
         EXPECT_EQ(e.foreColor, colors::kWhite);
         return e.caption;
       }
     }
-    return w.lK[8].caption;
+    return w.leftKeys[8].caption;
   }
 };
 
@@ -69,8 +69,8 @@ struct GuideCase {
   const char* name;
   int row;
   bool kana;
-  std::string left;   // lK(0)..lK(8)
-  std::string right;  // rK(0)..rK(12)
+  std::string left;   // leftKeys(0)..leftKeys(8)
+  std::string right;  // rightKeys(0)..rightKeys(12)
   std::u16string_view caption;
   int shiftBox;  // -1: neither Shift box is lit
   std::u16string_view leftFinger, rightFinger, littleFinger;
@@ -101,16 +101,16 @@ class ShowsTheRowAndTheFingerOfEveryKindOfKey : public KeyGuide,
 TEST_P(ShowsTheRowAndTheFingerOfEveryKindOfKey, Row) {
   const GuideCase& c = GetParam();
   Show(c.row, c.kana);
-  EXPECT_EQ(Boxes(w.lK), c.left);
-  EXPECT_EQ(Boxes(w.rK), c.right);
+  EXPECT_EQ(Boxes(w.leftKeys), c.left);
+  EXPECT_EQ(Boxes(w.rightKeys), c.right);
   EXPECT_EQ(LitCaption(), c.caption);
   EXPECT_EQ(s.run.shiftExpected, c.shiftBox >= 0);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(w.lblShift[i].backColor, i == c.shiftBox ? colors::kBlue : Color::Rgb(0xFFFFC0));
-    EXPECT_EQ(w.lblShift[i].caption, i == c.shiftBox ? u"Shift" : u"");
-    EXPECT_EQ(w.lblLfin[i].caption, c.leftFinger);
-    EXPECT_EQ(w.lblRfin[i].caption, c.rightFinger);
-    EXPECT_EQ(w.lblKoyubi[i].caption, c.littleFinger);
+    EXPECT_EQ(w.shiftLabels[i].backColor, i == c.shiftBox ? colors::kBlue : Color::Rgb(0xFFFFC0));
+    EXPECT_EQ(w.shiftLabels[i].caption, i == c.shiftBox ? u"Shift" : u"");
+    EXPECT_EQ(w.leftFingerLabels[i].caption, c.leftFinger);
+    EXPECT_EQ(w.rightFingerLabels[i].caption, c.rightFinger);
+    EXPECT_EQ(w.littleFingerLabels[i].caption, c.littleFinger);
   }
 }
 
@@ -120,34 +120,35 @@ INSTANTIATE_TEST_SUITE_P(KeyGuide, ShowsTheRowAndTheFingerOfEveryKindOfKey,
 TEST_F(KeyGuide, EnterRowLightsTheInnerColumnAndKeepsTheLastFingerName) {
   Show(11, true);  // さ, the left ring finger
   Show(0, true);
-  EXPECT_EQ(Boxes(w.rK), "bggggwgg.....");
-  EXPECT_EQ(w.rK[0].caption, u"");
-  EXPECT_EQ(w.lblRfin[0].caption, u"薬");
-  EXPECT_EQ(w.lblRfin[1].caption, u"薬");
+  EXPECT_EQ(Boxes(w.rightKeys), "bggggwgg.....");
+  EXPECT_EQ(w.rightKeys[0].caption, u"");
+  EXPECT_EQ(w.rightFingerLabels[0].caption, u"薬");
+  EXPECT_EQ(w.rightFingerLabels[1].caption, u"薬");
 }
 
 TEST_F(KeyGuide, ResetReturnsToTheRestState) {
   Show(10, true);
-  w.lblMessage.caption = u"エラー: 1 回";
-  w.lblMessage.foreColor = colors::kRed;
+  w.messageLine.caption = u"エラー: 1 回";
+  w.messageLine.foreColor = colors::kRed;
   ResetKeyGuide(trainer);
-  EXPECT_EQ(Boxes(w.lK), "gwgg.....");
-  EXPECT_EQ(Boxes(w.rK), "....gwgg.....");
-  EXPECT_EQ(w.lK[8].backColor, colors::kWhite);
-  EXPECT_EQ(w.lblLfin[0].caption, u"");
-  EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
-  EXPECT_EQ(w.lblMessage.foreColor, Color::ButtonText());
+  EXPECT_EQ(Boxes(w.leftKeys), "gwgg.....");
+  EXPECT_EQ(Boxes(w.rightKeys), "....gwgg.....");
+  EXPECT_EQ(w.leftKeys[8].backColor, colors::kWhite);
+  EXPECT_EQ(w.leftFingerLabels[0].caption, u"");
+  EXPECT_EQ(w.messageLine.caption, u"エラーは2秒のペナルティ");
+  EXPECT_EQ(w.messageLine.foreColor, Color::ButtonText());
   EXPECT_EQ(s.guide.fingerName, u"人");
 }
 
 TEST_F(KeyGuide, KeyboardShowsAndHides) {
-  for (const Element& e : w.lblShift) {
+  for (const Element& e : w.shiftLabels) {
     EXPECT_TRUE(e.visible);
   }
   HideKeyboard(w);
-  EXPECT_EQ(Boxes(w.lK), ".........");
-  EXPECT_EQ(Boxes(w.rK), ".............");
-  for (const auto* group : {&w.lblShift, &w.lblLfin, &w.lblRfin, &w.lblKoyubi}) {
+  EXPECT_EQ(Boxes(w.leftKeys), ".........");
+  EXPECT_EQ(Boxes(w.rightKeys), ".............");
+  for (const auto* group :
+       {&w.shiftLabels, &w.leftFingerLabels, &w.rightFingerLabels, &w.littleFingerLabels}) {
     for (const Element& e : *group) {
       EXPECT_FALSE(e.visible);
     }
@@ -155,14 +156,14 @@ TEST_F(KeyGuide, KeyboardShowsAndHides) {
 }
 
 TEST_F(KeyGuide, FingerOnlySwitchesBackAndForth) {
-  const Color shown = w.lblDisp.foreColor;
-  trainer.MenuClick(MenuId::smOnlyFin);
-  EXPECT_EQ(w.lblDisp.foreColor, shown);
+  const Color shown = w.displayLine.foreColor;
+  trainer.MenuClick(MenuId::fingerOnlyItem);
+  EXPECT_EQ(w.displayLine.foreColor, shown);
   EXPECT_TRUE(trainer.shared.fingerOnly);
-  EXPECT_EQ(w.smOnlyFin.caption, u"問題の表示を復活(&F)");
-  trainer.MenuClick(MenuId::smOnlyFin);
+  EXPECT_EQ(w.fingerOnlyItem.caption, u"問題の表示を復活(&F)");
+  trainer.MenuClick(MenuId::fingerOnlyItem);
   EXPECT_FALSE(trainer.shared.fingerOnly);
-  EXPECT_EQ(w.smOnlyFin.caption, u"指位置のみの表示に切替(&F)");
+  EXPECT_EQ(w.fingerOnlyItem.caption, u"指位置のみの表示に切替(&F)");
 }
 
 }  // namespace

@@ -14,49 +14,49 @@ using Layout = TrainerTest;
 
 TEST_F(Layout, DesignedSizesGiveTheDesignedPlaces) {
   StartProgram();
-  EXPECT_EQ(w.shpBar.top, 941);
-  EXPECT_EQ(w.frMode.top, 1300);
-  EXPECT_EQ(w.lblLfin[1].top, 1275);               // T0
+  EXPECT_EQ(w.progressBar.top, 941);
+  EXPECT_EQ(w.modePanel.top, 1300);
+  EXPECT_EQ(w.leftFingerLabels[1].top, 1275);      // T0
   const double rows[] = {2801, 2424, 2047, 1670};  // bottom, home, upper, number
   for (int row = 0; row < 4; ++row) {
-    EXPECT_EQ(w.lK[row].top, rows[row]);
-    EXPECT_EQ(w.lK[row + 4].top, rows[row]);
-    EXPECT_EQ(w.rK[row].top, rows[row]);
-    EXPECT_EQ(w.rK[row + 4].top, rows[row]);
+    EXPECT_EQ(w.leftKeys[row].top, rows[row]);
+    EXPECT_EQ(w.leftKeys[row + 4].top, rows[row]);
+    EXPECT_EQ(w.rightKeys[row].top, rows[row]);
+    EXPECT_EQ(w.rightKeys[row + 4].top, rows[row]);
   }
-  EXPECT_EQ(w.rK[10].top, 1670);
-  EXPECT_EQ(w.rK[11].top, 1670);
-  EXPECT_EQ(w.rK[9].top, 2047);
-  EXPECT_EQ(w.rK[8].top, 2424);
-  EXPECT_EQ(w.rK[12].top, 2424);
-  EXPECT_EQ(w.lblShift[0].top, 2801);
-  EXPECT_EQ(w.lK[8].top, 3196);
-  EXPECT_EQ(w.lblLfin[0].top, 3196);
-  EXPECT_EQ(w.lblKoyubi[0].top, 3196);
-  EXPECT_EQ(w.lblMessage.top, 3451);
-  EXPECT_EQ(w.textName.top, 1176);
+  EXPECT_EQ(w.rightKeys[10].top, 1670);
+  EXPECT_EQ(w.rightKeys[11].top, 1670);
+  EXPECT_EQ(w.rightKeys[9].top, 2047);
+  EXPECT_EQ(w.rightKeys[8].top, 2424);
+  EXPECT_EQ(w.rightKeys[12].top, 2424);
+  EXPECT_EQ(w.shiftLabels[0].top, 2801);
+  EXPECT_EQ(w.leftKeys[8].top, 3196);
+  EXPECT_EQ(w.leftFingerLabels[0].top, 3196);
+  EXPECT_EQ(w.littleFingerLabels[0].top, 3196);
+  EXPECT_EQ(w.messageLine.top, 3451);
+  EXPECT_EQ(w.nameBox.top, 1176);
   ExpectKeyboardCentred(w);
 }
 
 TEST_F(Layout, HorizontalPlacesFollowTheKeyboardStagger) {
   StartProgram();
   const double m = 7125 / 2.0;
-  EXPECT_DOUBLE_EQ(w.lK[4].left, m - 495);
-  EXPECT_DOUBLE_EQ(w.lK[5].left, m - 495 * 1.5);
-  EXPECT_DOUBLE_EQ(w.lK[6].left, m - 495 * 1.75);
-  EXPECT_DOUBLE_EQ(w.lK[7].left, m - 495 * 2.35);
-  EXPECT_DOUBLE_EQ(w.lK[0].left, w.lK[4].left - 497);
-  EXPECT_DOUBLE_EQ(w.lK[8].left, m - 975 / 2.0);
-  EXPECT_DOUBLE_EQ(w.lblShift[0].left, w.lK[0].left - 855 - 20);
-  EXPECT_DOUBLE_EQ(w.rK[7].left, w.rK[3].left + 497);
-  EXPECT_DOUBLE_EQ(w.rK[8].left, w.rK[5].left + 497);
-  EXPECT_DOUBLE_EQ(w.rK[11].left, w.rK[10].left + 497);
-  EXPECT_DOUBLE_EQ(w.rK[12].left, w.rK[8].left + 497);
-  EXPECT_DOUBLE_EQ(w.lblShift[1].left, w.rK[4].left + 495 + 20);
-  EXPECT_DOUBLE_EQ(w.lblKoyubi[1].left, w.rK[3].left);
-  EXPECT_DOUBLE_EQ(w.lblRfin[1].left, w.rK[7].left);
-  EXPECT_DOUBLE_EQ(w.lblLfin[1].left, w.lK[3].left);
-  EXPECT_DOUBLE_EQ(w.textName.left, 7125 - 3375 - 100);
+  EXPECT_DOUBLE_EQ(w.leftKeys[4].left, m - 495);
+  EXPECT_DOUBLE_EQ(w.leftKeys[5].left, m - 495 * 1.5);
+  EXPECT_DOUBLE_EQ(w.leftKeys[6].left, m - 495 * 1.75);
+  EXPECT_DOUBLE_EQ(w.leftKeys[7].left, m - 495 * 2.35);
+  EXPECT_DOUBLE_EQ(w.leftKeys[0].left, w.leftKeys[4].left - 497);
+  EXPECT_DOUBLE_EQ(w.leftKeys[8].left, m - 975 / 2.0);
+  EXPECT_DOUBLE_EQ(w.shiftLabels[0].left, w.leftKeys[0].left - 855 - 20);
+  EXPECT_DOUBLE_EQ(w.rightKeys[7].left, w.rightKeys[3].left + 497);
+  EXPECT_DOUBLE_EQ(w.rightKeys[8].left, w.rightKeys[5].left + 497);
+  EXPECT_DOUBLE_EQ(w.rightKeys[11].left, w.rightKeys[10].left + 497);
+  EXPECT_DOUBLE_EQ(w.rightKeys[12].left, w.rightKeys[8].left + 497);
+  EXPECT_DOUBLE_EQ(w.shiftLabels[1].left, w.rightKeys[4].left + 495 + 20);
+  EXPECT_DOUBLE_EQ(w.littleFingerLabels[1].left, w.rightKeys[3].left);
+  EXPECT_DOUBLE_EQ(w.rightFingerLabels[1].left, w.rightKeys[7].left);
+  EXPECT_DOUBLE_EQ(w.leftFingerLabels[1].left, w.leftKeys[3].left);
+  EXPECT_DOUBLE_EQ(w.nameBox.left, 7125 - 3375 - 100);
 }
 
 TEST_F(Layout, ResizeEnforcesTheMinimumsAndKeepsTheKeyboardCentred) {
@@ -81,13 +81,13 @@ TEST_F(Layout, ResizeEnforcesTheMinimumsAndKeepsTheKeyboardCentred) {
     const MainWindowModel& m = t.window;
     EXPECT_EQ(m.window.width, c.expectWidth) << c.name;
     EXPECT_EQ(m.window.height, c.expectHeight) << c.name;
-    EXPECT_EQ(m.lblDisp.width, c.expectWidth) << c.name;
-    EXPECT_EQ(m.shpBar.width, c.expectWidth - 90) << c.name;
-    EXPECT_EQ(m.lblStatus.width, c.expectWidth - 360) << c.name;
+    EXPECT_EQ(m.displayLine.width, c.expectWidth) << c.name;
+    EXPECT_EQ(m.progressBar.width, c.expectWidth - 90) << c.name;
+    EXPECT_EQ(m.statusLine.width, c.expectWidth - 360) << c.name;
     EXPECT_EQ(t.state.geometry.acceptedWidth, static_cast<float>(c.expectWidth)) << c.name;
     for (int i = 0; i < 5; ++i) {
-      EXPECT_EQ(m.ImgA[i].left, c.expectWidth - 690) << c.name;
-      EXPECT_EQ(m.ImgA[i].top, c.expectHeight - 1230 - 480 * i) << c.name;
+      EXPECT_EQ(m.figureImages[i].left, c.expectWidth - 690) << c.name;
+      EXPECT_EQ(m.figureImages[i].top, c.expectHeight - 1230 - 480 * i) << c.name;
     }
     ExpectKeyboardCentred(m);
   }
@@ -96,13 +96,13 @@ TEST_F(Layout, ResizeEnforcesTheMinimumsAndKeepsTheKeyboardCentred) {
 TEST_F(Layout, ResizeIsUndoneWhileTheDisplayMenuIsDisabled) {
   StartProgram();
   trainer.Resize(9000, 5000);
-  const double keyLeft = w.lK[4].left;
-  w.mWinSize.enabled = false;
+  const double keyLeft = w.leftKeys[4].left;
+  w.displayMenu.enabled = false;
   trainer.Resize(12000, 7000);
   EXPECT_EQ(w.window.width, 9000);
   EXPECT_EQ(w.window.height, 5000);
-  EXPECT_EQ(w.lK[4].left, keyLeft);
-  EXPECT_EQ(w.lblDisp.width, 9000);
+  EXPECT_EQ(w.leftKeys[4].left, keyLeft);
+  EXPECT_EQ(w.displayLine.width, 9000);
   SetWindowSize(trainer, 7125, 4500);
   EXPECT_EQ(w.window.width, 9000);
 }
@@ -131,7 +131,7 @@ TEST_P(MessageLineFollowsTheSizeSettings, Row) {
   s.choices.windowEnlarged = c.windowEnlarged;
   s.choices.keyDisplayEnlarged = c.keyDisplayEnlarged;
   LayoutMainWindow(w, s.choices.windowEnlarged, s.choices.keyDisplayEnlarged);
-  EXPECT_EQ(w.lblMessage.top, w.lblKoyubi[0].top + c.k * w.lblMessage.height);
+  EXPECT_EQ(w.messageLine.top, w.littleFingerLabels[0].top + c.k * w.messageLine.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, MessageLineFollowsTheSizeSettings,

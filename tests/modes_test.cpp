@@ -11,8 +11,8 @@ using Modes = TrainerTest;
 void ExpectOnlyModeChosen(const MainWindowModel& w, const TrainerState& s, int mode) {
   EXPECT_EQ(s.choices.modeIndex, mode);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(w.optMode[i].selected, i == mode) << i;
-    EXPECT_EQ(w.smMode[i].checked, i == mode) << i;
+    EXPECT_EQ(w.modeButtons[i].selected, i == mode) << i;
+    EXPECT_EQ(w.modeItems[i].checked, i == mode) << i;
   }
 }
 
@@ -29,47 +29,47 @@ TEST_F(Modes, CaptionsFollowTheInputMethod) {
                                  u"文（テスト用）(&F)"};
   const std::u16string suffixes[] = {u"(&A)", u"(&B)", u"(&C)", u"(&D)", u"(&E)", u"(&F)"};
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(w.smMode[i].caption, romaji[i]);
-    EXPECT_EQ(w.optMode[i].caption + suffixes[i], romaji[i]);
+    EXPECT_EQ(w.modeItems[i].caption, romaji[i]);
+    EXPECT_EQ(w.modeButtons[i].caption + suffixes[i], romaji[i]);
   }
-  EXPECT_EQ(w.smRK.caption, u"かな入力に変更(&I)");
+  EXPECT_EQ(w.inputMethodItem.caption, u"かな入力に変更(&I)");
 
-  trainer.MenuClick(MenuId::smRK);
+  trainer.MenuClick(MenuId::inputMethodItem);
   EXPECT_TRUE(s.choices.kanaInput);
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(w.smMode[i].caption, kana[i]);
-  EXPECT_EQ(w.smRK.caption, u"ローマ字入力に変更(&I)");
-  EXPECT_EQ(w.lblDisp.caption, u"かなPelvo");
-  EXPECT_EQ(w.lblDisp.foreColor, colors::kGrey);
+    EXPECT_EQ(w.modeItems[i].caption, kana[i]);
+  EXPECT_EQ(w.inputMethodItem.caption, u"ローマ字入力に変更(&I)");
+  EXPECT_EQ(w.displayLine.caption, u"かなPelvo");
+  EXPECT_EQ(w.displayLine.foreColor, colors::kGrey);
   EXPECT_EQ(w.window.caption, u"Pelna");
-  EXPECT_FALSE(w.smHenko.enabled);
+  EXPECT_FALSE(w.spellingMenu.enabled);
 
-  trainer.MenuClick(MenuId::smRK);
+  trainer.MenuClick(MenuId::inputMethodItem);
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(w.smMode[i].caption, romaji[i]);
-  EXPECT_EQ(w.lblDisp.caption, u"ローマ字Pelvo");
+    EXPECT_EQ(w.modeItems[i].caption, romaji[i]);
+  EXPECT_EQ(w.displayLine.caption, u"ローマ字Pelvo");
   EXPECT_EQ(w.window.caption, u"Pelmo");
-  EXPECT_TRUE(w.smHenko.enabled);
+  EXPECT_TRUE(w.spellingMenu.enabled);
 }
 
 TEST_F(Modes, SwitchingTheInputMethodKeepsTheMode) {
   StartProgram();
-  trainer.OptModeClick(2);
-  trainer.MenuClick(MenuId::smRK);
+  trainer.ModeButtonClick(2);
+  trainer.MenuClick(MenuId::inputMethodItem);
   ExpectOnlyModeChosen(w, s, 2);
-  EXPECT_EQ(w.optMode[2].caption, u"1文字ずつ - 人差し指と右小指中心");
+  EXPECT_EQ(w.modeButtons[2].caption, u"1文字ずつ - 人差し指と右小指中心");
 }
 
 TEST_F(Modes, ButtonsAndMenuItemsAlwaysAgree) {
   StartProgram();
   ExpectOnlyModeChosen(w, s, 5);
-  trainer.OptModeClick(1);
+  trainer.ModeButtonClick(1);
   ExpectOnlyModeChosen(w, s, 1);
-  trainer.MenuClick(MenuId::smMode3);
+  trainer.MenuClick(MenuId::modeItem3);
   ExpectOnlyModeChosen(w, s, 3);
-  trainer.MenuClick(MenuId::smMode3);  // the mode already chosen
+  trainer.MenuClick(MenuId::modeItem3);  // the mode already chosen
   ExpectOnlyModeChosen(w, s, 3);
-  trainer.MenuClick(MenuId::smMode0);
+  trainer.MenuClick(MenuId::modeItem0);
   ExpectOnlyModeChosen(w, s, 0);
 }
 

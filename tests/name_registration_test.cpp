@@ -71,21 +71,21 @@ INSTANTIATE_TEST_SUITE_P(NameRegistration, TheTitleShowsNameGradeScoreAndMethod,
 
 TEST_F(NameRegistration, EnterRegistersTheTrimmedName) {
   StartProgram();
-  trainer.MenuClick(MenuId::smName);
-  EXPECT_TRUE(w.textName.visible);
-  EXPECT_EQ(w.textName.caption, u"ここに氏名を入力し、Enter。");
+  trainer.MenuClick(MenuId::nameItem);
+  EXPECT_TRUE(w.nameBox.visible);
+  EXPECT_EQ(w.nameBox.caption, u"ここに氏名を入力し、Enter。");
   EXPECT_EQ(w.focusRequest, FocusTarget::NameBox);
-  EXPECT_EQ(w.lblDisp.caption, u"氏名を入れたら Enterで確定↓");
+  EXPECT_EQ(w.displayLine.caption, u"氏名を入れたら Enterで確定↓");
 
   trainer.NameBoxEnter(u"  山田　花子　");
   EXPECT_EQ(s.choices.registeredName, u"山田　花子");
   EXPECT_EQ(w.window.caption, u"山田　花子 Pelmo");
-  EXPECT_FALSE(w.textName.visible);
-  EXPECT_EQ(w.lblDisp.caption, u"ローマ字Pelvo");
+  EXPECT_FALSE(w.nameBox.visible);
+  EXPECT_EQ(w.displayLine.caption, u"ローマ字Pelvo");
 
   // The box keeps what was typed for the next opening.
-  trainer.MenuClick(MenuId::smName);
-  EXPECT_EQ(w.textName.caption, u"  山田　花子　");
+  trainer.MenuClick(MenuId::nameItem);
+  EXPECT_EQ(w.nameBox.caption, u"  山田　花子　");
   trainer.NameBoxEnter(u"   ");
   EXPECT_EQ(s.choices.registeredName, u"");
   EXPECT_EQ(w.window.caption, u"Pelmo");
@@ -93,17 +93,17 @@ TEST_F(NameRegistration, EnterRegistersTheTrimmedName) {
 
 TEST_F(NameRegistration, ADoubleQuoteIsRefusedAndTheBoxStaysOpen) {
   StartProgram();
-  trainer.MenuClick(MenuId::smName);
+  trainer.MenuClick(MenuId::nameItem);
   w.focusRequest = FocusTarget::None;
   trainer.NameBoxEnter(u"ab\"c");
   ASSERT_EQ(platform.messageBoxes.size(), 1u);
   EXPECT_EQ(platform.messageBoxes[0].title, u"\"の禁止");
   EXPECT_EQ(platform.messageBoxes[0].text, u"ダブルクォーテーションマークは使用しないでください。");
   EXPECT_EQ(platform.messageBoxes[0].icon, MessageIcon::Critical);
-  EXPECT_TRUE(w.textName.visible);
+  EXPECT_TRUE(w.nameBox.visible);
   EXPECT_EQ(w.focusRequest, FocusTarget::NameBox);  // selected again
   EXPECT_EQ(s.choices.registeredName, u"");
-  EXPECT_EQ(w.lblDisp.caption, u"氏名を入れたら Enterで確定↓");
+  EXPECT_EQ(w.displayLine.caption, u"氏名を入れたら Enterで確定↓");
 
   trainer.NameBoxEnter(u"abc");
   EXPECT_EQ(s.choices.registeredName, u"abc");
@@ -131,13 +131,13 @@ TEST(NameRegistrationRoundTrip, NamesAreShownAsTheFileWillGiveThemBack) {
     FakePlatform platform;
     Trainer trainer{platform};
     trainer.Load();
-    trainer.MenuClick(MenuId::smName);
+    trainer.MenuClick(MenuId::nameItem);
     trainer.NameBoxEnter(c.typed);
     if (c.shown.empty()) {
       ASSERT_EQ(platform.messageBoxes.size(), 1u) << c.name;
       EXPECT_EQ(platform.messageBoxes[0].title, u"使えない文字") << c.name;
       EXPECT_EQ(platform.messageBoxes[0].icon, MessageIcon::Critical) << c.name;
-      EXPECT_TRUE(trainer.window.textName.visible) << c.name;
+      EXPECT_TRUE(trainer.window.nameBox.visible) << c.name;
       EXPECT_EQ(trainer.window.focusRequest, FocusTarget::NameBox) << c.name;
       EXPECT_EQ(trainer.state.choices.registeredName, u"") << c.name;
       continue;
@@ -157,7 +157,7 @@ TEST(NameRegistrationRoundTrip, NamesAreShownAsTheFileWillGiveThemBack) {
 
 TEST_F(NameRegistration, TheRefusalNamesEachCharacterOnce) {
   StartProgram();
-  trainer.MenuClick(MenuId::smName);
+  trainer.MenuClick(MenuId::nameItem);
   trainer.NameBoxEnter(u"𠮷田😀𠮷");
   ASSERT_EQ(platform.messageBoxes.size(), 1u);
   EXPECT_EQ(platform.messageBoxes[0].text,
@@ -168,18 +168,18 @@ TEST_F(NameRegistration, TheRefusalNamesEachCharacterOnce) {
 
 TEST_F(NameRegistration, ChoosingTheCommandAgainKeepsWhatTheBoxCovered) {
   StartProgram();
-  trainer.MenuClick(MenuId::smName);
-  trainer.MenuClick(MenuId::smName);
+  trainer.MenuClick(MenuId::nameItem);
+  trainer.MenuClick(MenuId::nameItem);
   trainer.NameBoxEnter(u"x");
-  EXPECT_EQ(w.lblDisp.caption, u"ローマ字Pelvo");
+  EXPECT_EQ(w.displayLine.caption, u"ローマ字Pelvo");
 }
 
 TEST_F(NameRegistration, ARunPreparedMeanwhileKeepsItsDisplayLine) {
   StartProgram();
-  trainer.MenuClick(MenuId::smName);
-  trainer.MenuClick(MenuId::smStart);
+  trainer.MenuClick(MenuId::nameItem);
+  trainer.MenuClick(MenuId::startItem);
   trainer.NameBoxEnter(u"x");
-  EXPECT_EQ(w.lblDisp.caption, u"sキーを押すと始まります。");
+  EXPECT_EQ(w.displayLine.caption, u"sキーを押すと始まります。");
   EXPECT_EQ(w.window.caption, u"x Pelmo");
 }
 

@@ -18,20 +18,20 @@ class ProgressBar : public TrainerTest {
   void SetUp() override { StartProgram(); }
 
   void StartKanaMode0() {
-    trainer.MenuClick(MenuId::smRK);
-    trainer.MenuClick(MenuId::smMode0);
-    trainer.OptModeKeyDown(0, 13);
-    trainer.KeyDown(70);
+    trainer.MenuClick(MenuId::inputMethodItem);
+    trainer.MenuClick(MenuId::modeItem0);
+    trainer.ModeButtonKeyDown(0, VK_RETURN);
+    trainer.KeyDown(VK_F);
   }
 };
 
 TEST_F(ProgressBar, SegmentsDivideTheBarAndShpBarShrinksFromTheLeft) {
   s.run.questionCount = 10;
   s.run.questionErrors.assign(11, 0);
-  w.shpBar.width = 6975;
+  w.progressBar.width = 6975;
   SetSegmentGeometry(trainer);
   EXPECT_FLOAT_EQ(s.guide.segmentWidth, 695.9f);
-  EXPECT_EQ(s.guide.segmentTop, w.shpBar.top + 2);
+  EXPECT_EQ(s.guide.segmentTop, w.progressBar.top + 2);
   for (std::int16_t p = 1; p <= 3; ++p) {
     PaintProgressSegment(trainer, p);
   }
@@ -41,8 +41,8 @@ TEST_F(ProgressBar, SegmentsDivideTheBarAndShpBarShrinksFromTheLeft) {
   EXPECT_EQ(third.top, s.guide.segmentTop);
   EXPECT_EQ(third.bottom, s.guide.segmentTop + 120);
   EXPECT_EQ(third.color, kCyan);
-  EXPECT_NEAR(w.shpBar.left, 2091.7, 0.01);
-  EXPECT_NEAR(w.shpBar.width, 4887.3, 0.01);
+  EXPECT_NEAR(w.progressBar.left, 2091.7, 0.01);
+  EXPECT_NEAR(w.progressBar.width, 4887.3, 0.01);
 }
 
 struct ColourCase {
@@ -84,7 +84,7 @@ TEST_F(ProgressBar, KanaMode2HasFiftySegmentsWhateverItsListLength) {
   s.choices.kanaInput = true;
   s.choices.modeIndex = 2;
   s.run.questionCount = 100;
-  w.shpBar.width = 7035;
+  w.progressBar.width = 7035;
   SetSegmentGeometry(trainer);
   EXPECT_FLOAT_EQ(s.guide.segmentWidth, 7019.0f / 50);
 }
@@ -93,30 +93,30 @@ TEST_F(ProgressBar, RunPaintsFinishedPositionsAndTheNextRunWhitesThemOut) {
   StartKanaMode0();
   const double barWidth = w.window.width - 90;
   ASSERT_EQ(w.background.size(), 1u);  // the white of PrepareRun; position 0 paints nothing
-  EXPECT_EQ(w.shpBar.left, 0);
-  EXPECT_EQ(w.shpBar.width, barWidth);
+  EXPECT_EQ(w.progressBar.left, 0);
+  EXPECT_EQ(w.progressBar.width, barWidth);
 
-  trainer.KeyDown(112);
+  trainer.KeyDown(VK_F1);
   TypeExpected();
   TypeExpected();
   ASSERT_EQ(w.background.size(), 3u);
   EXPECT_EQ(w.background[1].color, kYellow);
   EXPECT_EQ(w.background[2].color, kCyan);
-  EXPECT_NEAR(w.shpBar.left, 4 + 2 * (barWidth - 16) / 63, 0.01);
+  EXPECT_NEAR(w.progressBar.left, 4 + 2 * (barWidth - 16) / 63, 0.01);
 
-  trainer.KeyDown(27);
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyDown(VK_6);
   EXPECT_EQ(w.background.size(), 3u);  // kept while the score is shown
 
-  trainer.MenuClick(MenuId::smStart);
+  trainer.MenuClick(MenuId::startItem);
   const FilledRect& white = w.background.back();
   EXPECT_EQ(white.color, colors::kWhite);
   EXPECT_EQ(white.left, 4);
   EXPECT_EQ(white.right, barWidth - 148);
-  EXPECT_EQ(white.top, w.shpBar.top + 2);
-  EXPECT_EQ(white.bottom, w.shpBar.top + 122);
-  EXPECT_EQ(w.shpBar.left, 0);
-  EXPECT_EQ(w.shpBar.width, barWidth);
+  EXPECT_EQ(white.top, w.progressBar.top + 2);
+  EXPECT_EQ(white.bottom, w.progressBar.top + 122);
+  EXPECT_EQ(w.progressBar.left, 0);
+  EXPECT_EQ(w.progressBar.width, barWidth);
 }
 
 }  // namespace

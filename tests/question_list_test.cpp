@@ -38,7 +38,7 @@ class QuestionList : public TrainerTest {
   }
 
   void EndRun() {
-    trainer.KeyDown(27);
+    trainer.KeyDown(VK_ESCAPE);
     trainer.KeyDown(s.choices.kanaInput ? 54 : 69);
   }
 
@@ -97,7 +97,7 @@ TEST_P(EveryModeDrawsItsCountFromItsRanges, Row) {
   if (c.distinct) {
     EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size());
   }
-  EXPECT_TRUE(w.Timer1.enabled);
+  EXPECT_TRUE(w.inactivityTimer.enabled);
 }
 
 std::string ModeSeedName(const ::testing::TestParamInfo<std::tuple<ModeCase, unsigned>>& row) {

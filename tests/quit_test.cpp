@@ -15,12 +15,12 @@ constexpr char kDefaultFile[] =
 TEST_F(Quit, CloseCommandEndsAtOnceWithoutWritingTheFile) {
   StartProgram();
   platform.file = "old contents";
-  trainer.MenuClick(MenuId::smClose);
+  trainer.MenuClick(MenuId::quitItem);
   EXPECT_EQ(platform.endCount, 1);
   EXPECT_TRUE(trainer.Ended());
   // Whatever arrives after the end is not handled: closing does not write.
   trainer.Unload();
-  trainer.MenuClick(MenuId::smRK);
+  trainer.MenuClick(MenuId::inputMethodItem);
   EXPECT_EQ(platform.writeCount, 0);
   EXPECT_EQ(platform.file, "old contents");
   EXPECT_EQ(w.window.caption, u"Pelmo");
@@ -28,9 +28,9 @@ TEST_F(Quit, CloseCommandEndsAtOnceWithoutWritingTheFile) {
 
 TEST_F(Quit, ClosingTheWindowWritesTheFile) {
   StartProgram();
-  w.Timer1.enabled = true;
+  w.inactivityTimer.enabled = true;
   trainer.Unload();
-  EXPECT_FALSE(w.Timer1.enabled);
+  EXPECT_FALSE(w.inactivityTimer.enabled);
   EXPECT_EQ(platform.writeCount, 1);
   EXPECT_EQ(platform.file, kDefaultFile);
   EXPECT_EQ(platform.endCount, 0);

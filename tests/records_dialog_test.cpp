@@ -17,7 +17,7 @@ TEST_F(RecordsDialog, ShowsEveryBestScoreBesideItsMode) {
   trainer.shared.BestScores[5][0] = 37;
   trainer.shared.BestScores[5][1] = 52;
   trainer.shared.BestScores[1][1] = -3;
-  trainer.MenuClick(MenuId::smRecord);
+  trainer.MenuClick(MenuId::recordsItem);
   ASSERT_TRUE(w.recordsDialog);
   const RecordsDialogModel& d = *w.recordsDialog;
   EXPECT_EQ(d.caption, u"モード別最高記録◇Pelko");
@@ -34,21 +34,21 @@ TEST_F(RecordsDialog, ShowsEveryBestScoreBesideItsMode) {
 
 TEST_F(RecordsDialog, CountsDownAndClosesAtTheTwentyFirstTick) {
   StartProgram();
-  trainer.MenuClick(MenuId::smRecord);
+  trainer.MenuClick(MenuId::recordsItem);
   for (int tick = 1; tick <= 20; ++tick) {
     trainer.RecordsTimerTick();
     if (tick == 5) {
       EXPECT_EQ(w.recordsDialog->countdown, u"15");
     }
     if (tick == 10) {
-      trainer.MenuClick(MenuId::smRecord);  // only brings the dialog to the front
+      trainer.MenuClick(MenuId::recordsItem);  // only brings the dialog to the front
     }
   }
   ASSERT_TRUE(w.recordsDialog);
   EXPECT_EQ(w.recordsDialog->countdown, u"0");
   trainer.RecordsTimerTick();
   EXPECT_FALSE(w.recordsDialog);
-  trainer.MenuClick(MenuId::smRecord);
+  trainer.MenuClick(MenuId::recordsItem);
   EXPECT_EQ(w.recordsDialog->countdown, u"20");
 }
 
@@ -71,7 +71,7 @@ TEST(RecordsDialogClear, AsksAndClearsOnlyOnYes) {
     trainer.Load();
     trainer.shared.BestScores[2][1] = 40;
     trainer.state.sessionBestScore = 40;
-    trainer.MenuClick(MenuId::smRecord);
+    trainer.MenuClick(MenuId::recordsItem);
     platform.whileWaiting = [&trainer] { trainer.RecordsTimerTick(); };
     platform.answers = {answer};
     trainer.RecordsClearClick();

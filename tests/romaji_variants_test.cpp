@@ -139,7 +139,8 @@ TEST(HenkoCaptionTest, NamesTheChangeTheNextClickMakes) {
        u"に変更(&E)"},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(U16ToUtf8(HenkoCaption(c.index, c.variantOn)), U16ToUtf8(c.caption)) << c.name;
+    EXPECT_EQ(U16ToUtf8(SpellingSwitchCaption(c.index, c.variantOn)), U16ToUtf8(c.caption))
+        << c.name;
   }
 }
 
@@ -156,14 +157,14 @@ TEST_F(SwitchDuringARun, TheTextChangesFromTheNextKeystrokeOn) {
   for (int row = 301; row <= 500; ++row) {
     s.material[row].romaji = u"jiji.";
   }
-  trainer.MenuClick(MenuId::smMode4);  // romaji sentences
-  trainer.OptModeKeyDown(4, 13);
+  trainer.MenuClick(MenuId::modeItem4);  // romaji sentences
+  trainer.ModeButtonKeyDown(4, VK_RETURN);
   for (int i = 0; i < 100; ++i) {
     platform.randoms.push_back(static_cast<float>(i) / 100);
   }
-  trainer.KeyDown(83);  // start
+  trainer.KeyDown(VK_S);  // start
   trainer.KeyDown('J');
-  trainer.MenuClick(MenuId::ssmHenko1);  // ji becomes zi, in the middle of the question
+  trainer.MenuClick(MenuId::spellingItem1);  // ji becomes zi, in the middle of the question
   EXPECT_EQ(s.material[s.run.questionList[1]].romaji, u"zizi.");
   trainer.KeyDown('I');  // already on display when the switch was flipped
   trainer.KeyDown('Z');  // read from the rewritten text

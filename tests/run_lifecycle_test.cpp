@@ -21,7 +21,7 @@ class RunLifecycle : public TrainerTest {
   // Kana mode 0 needs no random draws: the syllabary in order, one key each.
   void StartKanaMode0() {
     Arm(true, 0);
-    trainer.KeyDown(70);
+    trainer.KeyDown(VK_F);
   }
 
   void TypeUntilTheEndKey() {
@@ -47,7 +47,7 @@ class RunLifecycle : public TrainerTest {
 
   struct StateRow {
     const char* name;
-    bool startArmed, judging, endArmed, timer, frMode, suspend, modeMenus, winSize;
+    bool startArmed, judging, endArmed, timer, modePanel, suspend, modeMenus, winSize;
   };
 
   void ExpectState(const StateRow& e) {
@@ -55,13 +55,13 @@ class RunLifecycle : public TrainerTest {
     EXPECT_EQ((s.run.phase == RunPhase::Prepared), e.startArmed);
     EXPECT_EQ((s.run.phase == RunPhase::Running), e.judging);
     EXPECT_EQ((s.run.phase == RunPhase::AwaitingEndKey), e.endArmed);
-    EXPECT_EQ(w.Timer1.enabled, e.timer);
-    EXPECT_EQ(w.frMode.visible, e.frMode);
-    EXPECT_EQ(w.smSuspend.enabled, e.suspend);
-    EXPECT_EQ(w.mMode.enabled, e.modeMenus);
-    EXPECT_EQ(w.smStart.enabled, e.modeMenus);
-    EXPECT_EQ(w.smRK.enabled, e.modeMenus);
-    EXPECT_EQ(w.mWinSize.enabled, e.winSize);
+    EXPECT_EQ(w.inactivityTimer.enabled, e.timer);
+    EXPECT_EQ(w.modePanel.visible, e.modePanel);
+    EXPECT_EQ(w.stopItem.enabled, e.suspend);
+    EXPECT_EQ(w.modeMenu.enabled, e.modeMenus);
+    EXPECT_EQ(w.startItem.enabled, e.modeMenus);
+    EXPECT_EQ(w.inputMethodItem.enabled, e.modeMenus);
+    EXPECT_EQ(w.displayMenu.enabled, e.winSize);
   }
 
   static constexpr StateRow kIdle{"Idle", false, false, false, false, true, false, true, true};
@@ -79,75 +79,75 @@ TEST_F(RunLifecycle, KanaRunWalksThroughEveryStateWithItsTexts) {
 
   Arm(true, 0);
   ExpectState(kArmed);
-  EXPECT_EQ(w.lblDisp.caption, u"「は」を押すと始まります。");
-  EXPECT_EQ(w.lblDisp.foreColor, kPromptGrey);
-  EXPECT_EQ(w.lblStatus.caption, u"");
-  EXPECT_EQ(w.lblStatus.alignment, Alignment::Right);
-  EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
-  EXPECT_EQ(w.lblMessage.foreColor, Color::ButtonText());
+  EXPECT_EQ(w.displayLine.caption, u"「は」を押すと始まります。");
+  EXPECT_EQ(w.displayLine.foreColor, kPromptGrey);
+  EXPECT_EQ(w.statusLine.caption, u"");
+  EXPECT_EQ(w.statusLine.alignment, Alignment::Right);
+  EXPECT_EQ(w.messageLine.caption, u"エラーは2秒のペナルティ");
+  EXPECT_EQ(w.messageLine.foreColor, Color::ButtonText());
   EXPECT_EQ(s.run.expectedRow, 26);
-  EXPECT_EQ(w.lK[1].backColor, colors::kBlue);
+  EXPECT_EQ(w.leftKeys[1].backColor, colors::kBlue);
 
   platform.tick = 1000;
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   ExpectState(kRunning);
   EXPECT_EQ(platform.randomizeCount, 1);
   EXPECT_EQ(s.run.startTick, 1000);
-  EXPECT_EQ(w.lblDisp.caption, u"あ");
-  EXPECT_EQ(w.lblDisp.foreColor, colors::kBlack);
+  EXPECT_EQ(w.displayLine.caption, u"あ");
+  EXPECT_EQ(w.displayLine.foreColor, colors::kBlack);
 
   platform.tick = 32500;
   TypeUntilTheEndKey();
   ExpectState(kAwaitingEnd);
   EXPECT_EQ(s.run.touchCount, 63);
-  EXPECT_EQ(w.lblDisp.caption, u"「お」を押すと終わります。");
-  EXPECT_EQ(w.lblDisp.foreColor, kPromptGrey);
-  EXPECT_EQ(w.lblStatus.caption, u"今の記録： 2タッチ／秒　エラー0回");
-  EXPECT_EQ(w.lblStatus.alignment, Alignment::Right);
-  EXPECT_EQ(w.lblMessage.caption, u"おつかれさまでした。");
+  EXPECT_EQ(w.displayLine.caption, u"「お」を押すと終わります。");
+  EXPECT_EQ(w.displayLine.foreColor, kPromptGrey);
+  EXPECT_EQ(w.statusLine.caption, u"今の記録： 2タッチ／秒　エラー0回");
+  EXPECT_EQ(w.statusLine.alignment, Alignment::Right);
+  EXPECT_EQ(w.messageLine.caption, u"おつかれさまでした。");
   EXPECT_EQ(s.run.expectedRow, 5);
-  EXPECT_EQ(w.rK[3].backColor, colors::kBlue);
+  EXPECT_EQ(w.rightKeys[3].backColor, colors::kBlue);
   EXPECT_NE(s.run.figures->ending, RunEnding::Stopped);
 
   w.focusRequest = FocusTarget::None;
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_6);
   ExpectState(kResults);
-  EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 32");
-  EXPECT_EQ(w.lblDisp.foreColor, Color::Rgb(0x000080));
-  EXPECT_EQ(w.lblStatus.caption, s.defaultStatus);
-  EXPECT_EQ(w.lblStatus.alignment, Alignment::Left);
-  EXPECT_EQ(w.lblStatus.foreColor, Color::ButtonText());
-  EXPECT_EQ(w.lblMessage.caption, u"おつかれさまでした。");
+  EXPECT_EQ(w.displayLine.caption, u"今のスコア: 32");
+  EXPECT_EQ(w.displayLine.foreColor, Color::Rgb(0x000080));
+  EXPECT_EQ(w.statusLine.caption, s.defaultStatus);
+  EXPECT_EQ(w.statusLine.alignment, Alignment::Left);
+  EXPECT_EQ(w.statusLine.foreColor, Color::ButtonText());
+  EXPECT_EQ(w.messageLine.caption, u"おつかれさまでした。");
   EXPECT_EQ(w.focusRequest, FocusTarget::SelectedModeButton);
-  for (const Element& key : w.rK) {
+  for (const Element& key : w.rightKeys) {
     EXPECT_FALSE(key.visible);
   }
 
   // A tick that was already on its way when the timer stopped changes nothing.
-  trainer.Timer1Tick();
+  trainer.InactivityTimerTick();
   ExpectState(kResults);
 
-  trainer.MenuClick(MenuId::smStart);
+  trainer.MenuClick(MenuId::startItem);
   ExpectState(kArmed);
 }
 
 TEST_F(RunLifecycle, RomajiRunUsesItsOwnStartAndEndKeys) {
   ArmRomajiTestMode();
-  EXPECT_EQ(w.lblDisp.caption, u"sキーを押すと始まります。");
+  EXPECT_EQ(w.displayLine.caption, u"sキーを押すと始まります。");
   EXPECT_EQ(s.run.expectedRow, 20);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   ExpectState(kArmed);
-  trainer.KeyDown(83);
+  trainer.KeyDown(VK_S);
   ExpectState(kRunning);
 
-  trainer.KeyDown(27);
+  trainer.KeyDown(VK_ESCAPE);
   ExpectState(kAwaitingEnd);
   EXPECT_EQ(s.run.figures->ending, RunEnding::Stopped);
-  EXPECT_EQ(w.lblDisp.caption, u"eキーを押すと終わります。");
+  EXPECT_EQ(w.displayLine.caption, u"eキーを押すと終わります。");
   EXPECT_EQ(s.run.expectedRow, 2);
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_6);
   ExpectState(kAwaitingEnd);
-  trainer.KeyDown(69);
+  trainer.KeyDown(VK_E);
   ExpectState(kResults);
 }
 
@@ -159,24 +159,24 @@ TEST_F(RunLifecycle, ArmedStateWaitsOnlyForTheStartKeyEvenWithShiftHeld) {
   ExpectState(kArmed);
   EXPECT_EQ(s.run.errorCount, 0);
   EXPECT_FALSE(s.keyActivity);
-  EXPECT_EQ(w.lblDisp.caption, u"「は」を押すと始まります。");
+  EXPECT_EQ(w.displayLine.caption, u"「は」を押すと始まります。");
 
-  trainer.KeyDown(16);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_SHIFT);
+  trainer.KeyDown(VK_F);
   ExpectState(kRunning);
 }
 
 TEST_F(RunLifecycle, AwaitingTheEndKeyIgnoresEveryOtherKey) {
   StartKanaMode0();
-  trainer.KeyDown(27);
-  const std::u16string record = w.lblStatus.caption;
+  trainer.KeyDown(VK_ESCAPE);
+  const std::u16string record = w.statusLine.caption;
   for (int key : {27, 70, 13, 65, 69}) {
     trainer.KeyDown(key);
   }
   ExpectState(kAwaitingEnd);
   EXPECT_EQ(s.run.errorCount, 0);
-  EXPECT_EQ(w.lblStatus.caption, record);
-  trainer.KeyDown(54);
+  EXPECT_EQ(w.statusLine.caption, record);
+  trainer.KeyDown(VK_6);
   ExpectState(kResults);
 }
 
@@ -184,35 +184,35 @@ TEST_F(RunLifecycle, AwaitingTheEndKeyIgnoresEveryOtherKey) {
 // has already been measured.
 TEST_F(RunLifecycle, StopEndsOnlyARunInProgress) {
   Arm(true, 0);
-  trainer.MenuClick(MenuId::smSuspend);
+  trainer.MenuClick(MenuId::stopItem);
   ExpectState(kArmed);
   EXPECT_NE(s.run.figures->ending, RunEnding::Stopped);
 
   platform.tick = 4000;
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   platform.tick = 6000;
   TypeExpected();
-  trainer.MenuClick(MenuId::smSuspend);
+  trainer.MenuClick(MenuId::stopItem);
   ExpectState(kAwaitingEnd);
   EXPECT_EQ(s.run.figures->ending, RunEnding::Stopped);
-  const std::u16string record = w.lblStatus.caption;
+  const std::u16string record = w.statusLine.caption;
   EXPECT_EQ(record, u"今の記録： .5タッチ／秒　エラー0回");
 
   platform.tick = 60000;
-  trainer.MenuClick(MenuId::smSuspend);
+  trainer.MenuClick(MenuId::stopItem);
   ExpectState(kAwaitingEnd);
-  EXPECT_EQ(w.lblStatus.caption, record);
+  EXPECT_EQ(w.statusLine.caption, record);
   EXPECT_EQ(s.run.figures->seconds, 2.0);
 }
 
 TEST_F(RunLifecycle, DisplayMenuIsReachableAgainOnlyOnceTheNextRunIsArmed) {
   StartKanaMode0();
-  EXPECT_FALSE(w.mWinSize.enabled);
-  trainer.KeyDown(27);
-  trainer.KeyDown(54);
-  EXPECT_FALSE(w.mWinSize.enabled);
+  EXPECT_FALSE(w.displayMenu.enabled);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyDown(VK_6);
+  EXPECT_FALSE(w.displayMenu.enabled);
   Arm(true, 0);
-  EXPECT_TRUE(w.mWinSize.enabled);
+  EXPECT_TRUE(w.displayMenu.enabled);
 }
 
 // Events: k a correct key, w a wrong key, s Shift pressed and released, i the input method's
@@ -249,19 +249,19 @@ TEST_P(InactivityTimesOutAtTheFirstTickWithoutAJudgedKey, Row) {
         TypeExpected();
         break;
       case 'w':
-        trainer.KeyDown(112);
+        trainer.KeyDown(VK_F1);
         break;
       case 's':
-        trainer.KeyDown(16);
-        trainer.KeyUp(16);
+        trainer.KeyDown(VK_SHIFT);
+        trainer.KeyUp(VK_SHIFT);
         break;
       case 'i':
-        trainer.KeyDown(229);
+        trainer.KeyDown(kImeProcessKey);
         break;
       default:
         ++ticks;
-        trainer.Timer1Tick();
-        if (timedOutAt == 0 && !w.Timer1.enabled) {
+        trainer.InactivityTimerTick();
+        if (timedOutAt == 0 && !w.inactivityTimer.enabled) {
           timedOutAt = ticks;
         }
     }
@@ -280,25 +280,25 @@ INSTANTIATE_TEST_SUITE_P(RunLifecycle, InactivityTimesOutAtTheFirstTickWithoutAJ
 TEST_F(RunLifecycle, FlagLeftByThePreviousRunDelaysTheTimeoutByOneTick) {
   StartKanaMode0();
   TypeExpected();
-  trainer.KeyDown(27);
-  trainer.KeyDown(54);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyDown(VK_6);
   ASSERT_TRUE(s.keyActivity);
 
   Arm(true, 0);
-  trainer.KeyDown(70);
-  trainer.Timer1Tick();
+  trainer.KeyDown(VK_F);
+  trainer.InactivityTimerTick();
   ExpectState(kRunning);
-  trainer.Timer1Tick();
+  trainer.InactivityTimerTick();
   ExpectState(kResults);
 }
 
 TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
   // A scored test-mode run first: a best score and a previous speed to leave alone.
   ArmRomajiTestMode();
-  trainer.KeyDown(83);
+  trainer.KeyDown(VK_S);
   platform.tick = 20000;
   TypeUntilTheEndKey();
-  trainer.KeyDown(69);
+  trainer.KeyDown(VK_E);
   ASSERT_GT(s.sessionBestScore, 0);
   const auto bests = trainer.shared.BestScores;
   const std::int32_t sessionBest = s.sessionBestScore;
@@ -308,19 +308,19 @@ TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
   ASSERT_GT(previousSpeed, 0);
 
   ArmRomajiTestMode();
-  trainer.KeyDown(83);
+  trainer.KeyDown(VK_S);
   TypeExpected();
-  trainer.KeyDown(112);
+  trainer.KeyDown(VK_F1);
   w.focusRequest = FocusTarget::None;
-  trainer.Timer1Tick();
-  trainer.Timer1Tick();
+  trainer.InactivityTimerTick();
+  trainer.InactivityTimerTick();
 
   ExpectState(kResults);
   EXPECT_EQ(s.run.figures->score, 0);
-  EXPECT_EQ(w.lblDisp.caption, u"タイムアウト...　Enterで再開");
-  EXPECT_EQ(w.lblDisp.foreColor, kPromptGrey);
-  EXPECT_EQ(w.lblStatus.caption, s.defaultStatus);
-  EXPECT_EQ(w.lblMessage.caption, u"最高記録：" + ToU16(sessionBest));
+  EXPECT_EQ(w.displayLine.caption, u"タイムアウト...　Enterで再開");
+  EXPECT_EQ(w.displayLine.foreColor, kPromptGrey);
+  EXPECT_EQ(w.statusLine.caption, s.defaultStatus);
+  EXPECT_EQ(w.messageLine.caption, u"最高記録：" + ToU16(sessionBest));
   EXPECT_EQ(w.focusRequest, FocusTarget::SelectedModeButton);
   EXPECT_EQ(trainer.shared.BestScores, bests);
   EXPECT_EQ(s.sessionBestScore, sessionBest);
@@ -334,12 +334,12 @@ TEST_F(RunLifecycle, TimeoutScoresZeroAndLeavesBestsAndAdviceAlone) {
 
 TEST_F(RunLifecycle, TimeoutWithoutABestLeavesTheRestingMessage) {
   StartKanaMode0();
-  trainer.KeyDown(112);
-  trainer.Timer1Tick();
-  trainer.Timer1Tick();
+  trainer.KeyDown(VK_F1);
+  trainer.InactivityTimerTick();
+  trainer.InactivityTimerTick();
   ExpectState(kResults);
-  EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
-  EXPECT_EQ(w.lblMessage.foreColor, Color::ButtonText());
+  EXPECT_EQ(w.messageLine.caption, u"エラーは2秒のペナルティ");
+  EXPECT_EQ(w.messageLine.foreColor, Color::ButtonText());
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ using ScoreFigures = TrainerTest;
 // The column from the bottom slot up: G a girl, R a rabbit, . an empty slot.
 std::string Column(const MainWindowModel& w) {
   std::string column;
-  for (const Element& slot : w.ImgA) {
-    column += !slot.visible ? '.' : slot.pictureSlot == w.PicA.pictureSlot ? 'G' : 'R';
+  for (const Element& slot : w.figureImages) {
+    column += !slot.visible ? '.' : slot.pictureSlot == w.girlPicture.pictureSlot ? 'G' : 'R';
   }
   return column;
 }

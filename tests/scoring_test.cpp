@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "data/text.h"
 #include "engine/scoring.h"
@@ -40,7 +41,7 @@ class Scoring : public ::testing::Test {
   // (kana input) or abcdef (romaji input), from tick 0 to the given time.
   void Play(const ScoredRun& run) {
     if (s.choices.kanaInput != run.kana) {
-      trainer.MenuClick(MenuId::smRK);
+      trainer.MenuClick(MenuId::inputMethodItem);
     }
     const auto n = static_cast<std::size_t>(run.keysPerQuestion);
     for (int row = 301; row <= 580; ++row) {
@@ -51,8 +52,8 @@ class Scoring : public ::testing::Test {
     for (int i = 0; i < 20; ++i) {
       platform.randoms.push_back(static_cast<float>(i < 17 || run.kana ? i / 199.0 : i / 19.0));
     }
-    trainer.MenuClick(MenuId::smMode5);
-    trainer.OptModeKeyDown(5, 13);
+    trainer.MenuClick(MenuId::modeItem5);
+    trainer.ModeButtonKeyDown(5, VK_RETURN);
     platform.tick = 0;
     trainer.KeyDown(run.kana ? 70 : 83);
     int errors = run.errors;
@@ -64,12 +65,12 @@ class Scoring : public ::testing::Test {
       if (s.run.questionNo == 20 && s.run.expectedRow == 0) {
         platform.tick = run.milliseconds;
         if (run.stoppedByEsc) {
-          trainer.KeyDown(27);
+          trainer.KeyDown(VK_ESCAPE);
           break;
         }
         if (run.timedOut) {
-          trainer.Timer1Tick();
-          trainer.Timer1Tick();
+          trainer.InactivityTimerTick();
+          trainer.InactivityTimerTick();
           return;
         }
       }
@@ -88,10 +89,10 @@ class Scoring : public ::testing::Test {
     for (int i = 0; i < 2000; ++i) {
       platform.randoms.push_back(uniform(engine));
     }
-    trainer.OptModeKeyDown(s.choices.modeIndex, 13);
+    trainer.ModeButtonKeyDown(s.choices.modeIndex, 13);
     trainer.KeyDown(s.choices.kanaInput ? 70 : 83);
     trainer.KeyDown(kF1);
-    trainer.KeyDown(27);
+    trainer.KeyDown(VK_ESCAPE);
     trainer.KeyDown(s.choices.kanaInput ? 54 : 69);
   }
 
@@ -149,10 +150,10 @@ TEST_F(Scoring, WorkedExample) {
         .pressEndKey = false});
   EXPECT_EQ(s.run.touchCount, 120);
   EXPECT_EQ(s.run.figures->penalisedSeconds, 66.0);
-  EXPECT_EQ(w.lblStatus.caption, u"今の記録： 2タッチ／秒　エラー3回");
-  trainer.KeyDown(54);
+  EXPECT_EQ(w.statusLine.caption, u"今の記録： 2タッチ／秒　エラー3回");
+  trainer.KeyDown(VK_6);
   EXPECT_EQ(s.run.figures->score, 29);
-  EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 29");
+  EXPECT_EQ(w.displayLine.caption, u"今のスコア: 29");
 }
 
 struct ScoreCase {
@@ -181,11 +182,11 @@ TEST_P(ScoreByInputMethodAndStop, Row) {
   Play(c.run);
   EXPECT_EQ(s.run.touchCount, 100);
   EXPECT_EQ(s.run.figures->score, c.score);
-  EXPECT_EQ(w.lblDisp.caption, u"今のスコア: " + ToU16(c.score));
+  EXPECT_EQ(w.displayLine.caption, u"今のスコア: " + ToU16(c.score));
   EXPECT_EQ(trainer.shared.BestScores[5][c.run.kana ? 1 : 0], c.setsBest ? c.score : 0);
   EXPECT_EQ(s.sessionBestScore, c.setsBest ? c.score : 0);
-  EXPECT_EQ(w.lblDisp.foreColor, c.setsBest ? colors::kRed : Color::Rgb(0x000080));
-  EXPECT_EQ(w.lblMessage.caption,
+  EXPECT_EQ(w.displayLine.foreColor, c.setsBest ? colors::kRed : Color::Rgb(0x000080));
+  EXPECT_EQ(w.messageLine.caption,
             c.setsBest ? u"最高記録：" + ToU16(c.score) : u"おつかれさまでした。");
   EXPECT_EQ(s.run.figures->ending, c.run.stoppedByEsc ? RunEnding::Stopped : RunEnding::Completed);
 }
@@ -209,16 +210,16 @@ TEST_F(Scoring, OnlyAStrictlyHigherScoreIsANewBest) {
   EXPECT_EQ(trainer.shared.BestScores[5][0], 25);
   EXPECT_EQ(s.sessionBestScore, 25);
   EXPECT_EQ(w.window.caption, u"A 25 Pelmo");
-  EXPECT_TRUE(w.ImgA[0].visible && w.ImgA[1].visible && w.ImgA[2].visible);
-  EXPECT_EQ(w.ImgA[2].pictureSlot, w.PicR.pictureSlot);
-  EXPECT_FALSE(w.ImgA[3].visible);
+  EXPECT_TRUE(w.figureImages[0].visible && w.figureImages[1].visible && w.figureImages[2].visible);
+  EXPECT_EQ(w.figureImages[2].pictureSlot, w.rabbitPicture.pictureSlot);
+  EXPECT_FALSE(w.figureImages[3].visible);
 
   // Any later run shows the session's best, whatever its mode.
-  trainer.MenuClick(MenuId::smMode0);
+  trainer.MenuClick(MenuId::modeItem0);
   StopAtOnce();
-  EXPECT_EQ(w.lblDisp.caption, u"今のスコア: 0");
-  EXPECT_EQ(w.lblDisp.foreColor, colors::kRed);
-  EXPECT_EQ(w.lblMessage.caption, u"最高記録：25");
+  EXPECT_EQ(w.displayLine.caption, u"今のスコア: 0");
+  EXPECT_EQ(w.displayLine.foreColor, colors::kRed);
+  EXPECT_EQ(w.messageLine.caption, u"最高記録：25");
 }
 
 TEST_F(Scoring, AdviceComparesWithTheLastRunScoredWithoutATimeout) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 #include "records/cp932.h"
@@ -32,19 +33,19 @@ TEST_F(Settings, WhatIsSavedComesBack) {
   platform.file = kSaved;
   StartProgram();
   EXPECT_EQ(s.choices.modeIndex, 3);
-  EXPECT_TRUE(w.optMode[3].selected && w.smMode[3].checked && !w.smMode[5].checked);
+  EXPECT_TRUE(w.modeButtons[3].selected && w.modeItems[3].checked && !w.modeItems[5].checked);
   EXPECT_TRUE(s.choices.windowEnlarged);
   EXPECT_EQ(w.window.width, 14250);
-  EXPECT_EQ(w.lblDisp.height, 1160);
+  EXPECT_EQ(w.displayLine.height, 1160);
   EXPECT_FALSE(s.choices.keyDisplayEnlarged);
-  EXPECT_EQ(w.rK[0].width, 495);
+  EXPECT_EQ(w.rightKeys[0].width, 495);
   EXPECT_TRUE(s.choices.kanaInput);
   EXPECT_EQ(s.choices.spellingSwitches, (std::array<bool, 5>{true, false, false, true, false}));
   EXPECT_EQ(s.choices.registeredName, u"山田 花子, 3年");
   EXPECT_EQ(w.window.caption, u"山田 花子, 3年 Pelna");
   EXPECT_EQ(trainer.shared.BestScores[5][0], 37);
   EXPECT_EQ(trainer.shared.BestScores[5][1], -12);
-  EXPECT_EQ(w.ssmHenko[0].caption,
+  EXPECT_EQ(w.spellingItems[0].caption,
             u"「しゃ、しゅ、しぇ、しょ」を sya, syu, sye, syo から sha, shu, she, sho に変更(&A)");
 
   trainer.Unload();
@@ -80,7 +81,7 @@ TEST_F(Settings, APartialFileGivesWhatWasRead) {
     Trainer t(p);
     t.Load();
     EXPECT_EQ(t.state.choices.modeIndex, c.mode) << c.name;
-    EXPECT_TRUE(t.window.smMode[c.mode].checked) << c.name;
+    EXPECT_TRUE(t.window.modeItems[c.mode].checked) << c.name;
     EXPECT_EQ(t.state.choices.windowEnlarged, c.window) << c.name;
     EXPECT_EQ(t.state.choices.kanaInput, c.kana) << c.name;
     EXPECT_EQ(t.state.choices.spellingSwitches[0], c.switch0) << c.name;
@@ -91,11 +92,83 @@ TEST_F(Settings, APartialFileGivesWhatWasRead) {
   }
 }
 
+// The files the fuzzer starts from, as the program takes them at start-up.
+struct SeedFileCase {
+  const char* name;
+  const char* file;  // under tests/data/settings
+  int mode;
+  bool window, keys, kana;
+  std::array<bool, 5> switches;
+  std::u16string registeredName;
+  int romajiMode0Best, kanaMode5Best;
+};
+
+void PrintTo(const SeedFileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const SeedFileCase kSeedFiles[] = {
+    {"Defaults", "default.par", 5, false, false, false, {}, u"", 0, 0},
+    {"BothEnlargedInKana",
+     "both_enlarged_kana.par",
+     2,
+     true,
+     true,
+     true,
+     {false, true, false, false, true},
+     u"鈴木",
+     120,
+     480},
+    {"KanjiNameWithCommaAndSpace",
+     "complete_kanji_name.par",
+     3,
+     true,
+     false,
+     true,
+     {true, false, false, true, false},
+     u"山田 花子, 3年",
+     1,
+     -12},
+    // Incomplete from line 13 on: the mode and the sizes keep their defaults, what comes
+    // before the letters is taken.
+    {"LettersInLine13",
+     "letters_in_line_13.par",
+     5,
+     false,
+     false,
+     true,
+     {true, false, false, true, false},
+     u"x",
+     1,
+     0},
+};
+
+class SeedFile : public TrainerTest, public ::testing::WithParamInterface<SeedFileCase> {};
+
+TEST_P(SeedFile, StartsTheProgramAsWritten) {
+  const SeedFileCase& c = GetParam();
+  platform.file = TestData(std::string("settings/") + c.file);
+  StartProgram();
+  EXPECT_EQ(s.choices.modeIndex, c.mode);
+  EXPECT_TRUE(w.modeButtons[c.mode].selected && w.modeItems[c.mode].checked);
+  EXPECT_EQ(s.choices.windowEnlarged, c.window);
+  EXPECT_EQ(s.choices.keyDisplayEnlarged, c.keys);
+  EXPECT_EQ(s.choices.kanaInput, c.kana);
+  EXPECT_EQ(s.choices.spellingSwitches, c.switches);
+  EXPECT_EQ(s.choices.registeredName, c.registeredName);
+  EXPECT_EQ(trainer.shared.BestScores[0][0], c.romajiMode0Best);
+  EXPECT_EQ(trainer.shared.BestScores[5][1], c.kanaMode5Best);
+  EXPECT_EQ(s.run.phase, RunPhase::Idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SeedFile, ::testing::ValuesIn(kSeedFiles),
+                         RowName<SeedFileCase>);
+
 TEST_F(Settings, ABadSizeItemStopsWithTheWindowConsistent) {
   platform.file = TestData("settings/bad_size_item.par");  // line 3, the key display
   StartProgram();
   EXPECT_TRUE(s.choices.windowEnlarged);
-  EXPECT_EQ(w.lblDisp.height, 1160);
+  EXPECT_EQ(w.displayLine.height, 1160);
   EXPECT_FALSE(s.choices.keyDisplayEnlarged);
   EXPECT_FALSE(s.choices.kanaInput);  // nothing after the bad item is applied
   EXPECT_TRUE(s.choices.registeredName.empty());

@@ -54,10 +54,10 @@ class SoakPlatform : public FakePlatform {
 enum class Kind : std::uint8_t {
   KeyDown,
   KeyUp,
-  Timer1Tick,
+  InactivityTimerTick,
   MenuClick,
-  OptModeClick,
-  OptModeKeyDown,
+  ModeButtonClick,
+  ModeButtonKeyDown,
   NameBoxEnter,
   Resize,
   AdviceMouseMove,
@@ -73,7 +73,7 @@ struct Event {
   Kind kind = Kind::KeyDown;
   int value = 0;  // key code, menu id, mode index, name index, Yes for the clear box, or
                   // whether the write fails at the close box
-  int key = 0;    // OptModeKeyDown's key code
+  int key = 0;    // ModeButtonKeyDown's key code
   double width = 0;
   double height = 0;
   std::int32_t tick = 0;
@@ -96,17 +96,17 @@ std::string Describe(const Event& e) {
     case Kind::KeyUp:
       text = "KeyUp(" + v + ")";
       break;
-    case Kind::Timer1Tick:
-      text = "Timer1Tick()";
+    case Kind::InactivityTimerTick:
+      text = "InactivityTimerTick()";
       break;
     case Kind::MenuClick:
       text = "MenuClick(MenuId " + v + ")";
       break;
-    case Kind::OptModeClick:
-      text = "OptModeClick(" + v + ")";
+    case Kind::ModeButtonClick:
+      text = "ModeButtonClick(" + v + ")";
       break;
-    case Kind::OptModeKeyDown:
-      text = "OptModeKeyDown(" + v + ", " + std::to_string(e.key) + ")";
+    case Kind::ModeButtonKeyDown:
+      text = "ModeButtonKeyDown(" + v + ", " + std::to_string(e.key) + ")";
       break;
     case Kind::NameBoxEnter:
       text = "NameBoxEnter(kNames[" + v + "])";
@@ -234,7 +234,7 @@ std::vector<MenuId> Walk::ReachableMenuItems() const {
   const auto add = [&items](const MenuItem& item) {
     // Ctrl+W ends the program in the middle of the walk; the close box stands for quitting.
     if (item.enabled && !item.IsSeparator() && item.children.empty() &&
-        item.id != MenuId::smClose) {
+        item.id != MenuId::quitItem) {
       items.push_back(item.id);
     }
   };
@@ -264,12 +264,12 @@ Event Walk::ChooseInMainWindow() {
   int pick = Uniform(st.expectedKey + st.tableKey + st.shift + st.otherKey + st.timer + st.menu +
                      st.modeButtons + st.nameBox + st.resize + st.records);
   if ((pick -= st.expectedKey) < 0) {
-    if (w.frMode.visible) {
+    if (w.modePanel.visible) {
       int selected = 0;
-      while (!w.optMode[selected].selected) {
+      while (!w.modeButtons[selected].selected) {
         ++selected;
       }
-      e = {.kind = Kind::OptModeKeyDown, .value = selected, .key = kEnter};
+      e = {.kind = Kind::ModeButtonKeyDown, .value = selected, .key = kEnter};
     } else if (s.run.phase == RunPhase::Running && s.shiftHeld != s.run.shiftExpected) {
       e = {.kind = s.run.shiftExpected ? Kind::KeyDown : Kind::KeyUp, .value = kShift};
     } else {
@@ -298,20 +298,20 @@ Event Walk::ChooseInMainWindow() {
         break;
     }
   } else if ((pick -= st.timer) < 0) {
-    e = {.kind = Kind::Timer1Tick};
+    e = {.kind = Kind::InactivityTimerTick};
   } else if ((pick -= st.menu) < 0) {
     const std::vector<MenuId> items = ReachableMenuItems();
     e = {.kind = Kind::MenuClick, .value = static_cast<int>(items[Uniform(items.size())])};
-  } else if ((pick -= st.modeButtons) < 0 && w.frMode.visible) {
+  } else if ((pick -= st.modeButtons) < 0 && w.modePanel.visible) {
     // Hidden during a run, the mode buttons take neither clicks nor keys.
     if (Uniform(2) == 0) {
-      e = {.kind = Kind::OptModeClick, .value = Uniform(6)};
+      e = {.kind = Kind::ModeButtonClick, .value = Uniform(6)};
     } else {
-      e = {.kind = Kind::OptModeKeyDown,
+      e = {.kind = Kind::ModeButtonKeyDown,
            .value = Uniform(6),
            .key = Uniform(2) == 0 ? kEnter : KeyTable()[Uniform(kKeyRowCount)].keyCode};
     }
-  } else if ((pick -= st.nameBox) < 0 && w.textName.visible) {
+  } else if ((pick -= st.nameBox) < 0 && w.nameBox.visible) {
     e = {.kind = Kind::NameBoxEnter, .value = Uniform(kNames.size())};
   } else if ((pick -= st.resize) < 0 || !records) {
     // Dragged to any size, below the minimums too.
@@ -348,7 +348,7 @@ Event Walk::Next() {
     // The advice dialog is modal: only it and the timers receive events.
     switch (Uniform(10)) {
       case 0:
-        e = {.kind = Kind::Timer1Tick};
+        e = {.kind = Kind::InactivityTimerTick};
         break;
       case 1:
         e = {.kind = Kind::RecordsTimerTick};
@@ -387,17 +387,17 @@ void Walk::Deliver(const Event& e) {
     case Kind::KeyUp:
       t.KeyUp(e.value);
       break;
-    case Kind::Timer1Tick:
-      t.Timer1Tick();
+    case Kind::InactivityTimerTick:
+      t.InactivityTimerTick();
       break;
     case Kind::MenuClick:
       t.MenuClick(static_cast<MenuId>(e.value));
       break;
-    case Kind::OptModeClick:
-      t.OptModeClick(e.value);
+    case Kind::ModeButtonClick:
+      t.ModeButtonClick(e.value);
       break;
-    case Kind::OptModeKeyDown:
-      t.OptModeKeyDown(e.value, e.key);
+    case Kind::ModeButtonKeyDown:
+      t.ModeButtonKeyDown(e.value, e.key);
       break;
     case Kind::NameBoxEnter:
       t.NameBoxEnter(kNames[e.value]);
@@ -437,7 +437,7 @@ void Walk::Deliver(const Event& e) {
   runsStarted += armed && s.run.phase == RunPhase::Running;
   runsScored += endArmed && s.run.phase != RunPhase::AwaitingEndKey;
   errorLimits += errors < kErrorLimit && s.run.errorCount == kErrorLimit;
-  timeouts += judging && e.kind == Kind::Timer1Tick && s.run.phase != RunPhase::Running;
+  timeouts += judging && e.kind == Kind::InactivityTimerTick && s.run.phase != RunPhase::Running;
   adviceDialogs += !advice && t.window.adviceDialog.has_value();
 }
 
@@ -449,14 +449,16 @@ std::string Walk::Violation() {
 
   // The window shows what the phase table says of the run's phase.
   const PhaseRules& rules = RulesOf(s.run.phase);
-  if (w.frMode.visible != rules.modePanel || w.Timer1.enabled != rules.inactivityTimer ||
-      w.smSuspend.enabled != rules.stopCommand || w.mMode.enabled != rules.modeCommands ||
-      w.smStart.enabled != rules.modeCommands || w.mWinSize.enabled != rules.displayMenu) {
+  if (w.modePanel.visible != rules.modePanel ||
+      w.inactivityTimer.enabled != rules.inactivityTimer ||
+      w.stopItem.enabled != rules.stopCommand || w.modeMenu.enabled != rules.modeCommands ||
+      w.startItem.enabled != rules.modeCommands || w.displayMenu.enabled != rules.displayMenu) {
     return "the window does not show the row of phase " +
            std::to_string(static_cast<int>(s.run.phase)) + ": mode panel " +
-           std::to_string(w.frMode.visible) + ", timer " + std::to_string(w.Timer1.enabled) +
-           ", stop " + std::to_string(w.smSuspend.enabled) + ", modes " +
-           std::to_string(w.mMode.enabled) + ", display menu " + std::to_string(w.mWinSize.enabled);
+           std::to_string(w.modePanel.visible) + ", timer " +
+           std::to_string(w.inactivityTimer.enabled) + ", stop " +
+           std::to_string(w.stopItem.enabled) + ", modes " + std::to_string(w.modeMenu.enabled) +
+           ", display menu " + std::to_string(w.displayMenu.enabled);
   }
   if (s.run.errorCount < 0 || s.run.errorCount > kErrorLimit) {
     return "errorCount " + std::to_string(s.run.errorCount);
@@ -465,8 +467,8 @@ std::string Walk::Violation() {
     return "modeIndex " + std::to_string(s.choices.modeIndex);
   }
   for (int i = 0; i < 6; ++i) {
-    if (w.optMode[i].selected != (i == s.choices.modeIndex) ||
-        w.smMode[i].checked != (i == s.choices.modeIndex)) {
+    if (w.modeButtons[i].selected != (i == s.choices.modeIndex) ||
+        w.modeItems[i].checked != (i == s.choices.modeIndex)) {
       return "mode " + std::to_string(i) + " is shown chosen wrongly; modeIndex " +
              std::to_string(s.choices.modeIndex);
     }
@@ -520,8 +522,8 @@ std::string Walk::Violation() {
                 (key.visible && (key.backColor == colors::kBlue || key.backColor == colors::kRed));
       }
     };
-    anyShown(w.lK);
-    anyShown(w.rK);
+    anyShown(w.leftKeys);
+    anyShown(w.rightKeys);
     if (!shown) {
       return "no key of the guide is lit for row " + std::to_string(s.run.expectedRow);
     }
@@ -557,9 +559,9 @@ std::string Walk::Violation() {
   }
 
   // The progress bar: what this event painted of it lies within the bar's frame, the band
-  // that shpBar covers when a run starts; shpBar itself never turns negative or leaves the
-  // window.
-  const Element& bar = w.shpBar;
+  // that progressBar covers when a run starts; progressBar itself never turns negative or leaves
+  // the window.
+  const Element& bar = w.progressBar;
   const Box frame{0, bar.top, width - 90, bar.top + bar.height};
   std::size_t old = 0;
   for (const FilledRect& r : w.background) {
@@ -579,7 +581,7 @@ std::string Walk::Violation() {
     }
   }
   if (bar.width < 0 || bar.left < 0 || bar.left + bar.width > width) {
-    return "shpBar from " + Num(bar.left) + " wide " + Num(bar.width) + " in a window " +
+    return "progressBar from " + Num(bar.left) + " wide " + Num(bar.width) + " in a window " +
            Num(width) + " wide";
   }
   return {};

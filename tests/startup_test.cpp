@@ -13,21 +13,22 @@ TEST_F(StartUp, LeavesTheWindowIdle) {
   EXPECT_FALSE(trainer.Ended());
   EXPECT_EQ(s.choices.modeIndex, 5);
   EXPECT_EQ(w.window.caption, u"Pelmo");
-  EXPECT_EQ(w.lblDisp.caption, u"ローマ字Pelvo");
-  EXPECT_EQ(w.lblDisp.foreColor, colors::kGrey);
-  EXPECT_EQ(w.lblStatus.caption, s.defaultStatus);
+  EXPECT_EQ(w.displayLine.caption, u"ローマ字Pelvo");
+  EXPECT_EQ(w.displayLine.foreColor, colors::kGrey);
+  EXPECT_EQ(w.statusLine.caption, s.defaultStatus);
   EXPECT_EQ(s.defaultStatus, u"Enterで開始　Escで中止　Ctrl+Wで終了　全角入力モードだと動かない");
-  EXPECT_EQ(w.lblMessage.caption, u"エラーは2秒のペナルティ");
-  EXPECT_EQ(s.defaultMessage, w.lblMessage.caption);
-  EXPECT_TRUE(w.frMode.visible);
-  EXPECT_EQ(w.frMode.caption, u"練習材料の種類");
-  EXPECT_TRUE(w.optMode[5].selected);
-  EXPECT_TRUE(w.smMode[5].checked);
-  EXPECT_FALSE(w.smSuspend.enabled);
-  EXPECT_TRUE(w.mMode.enabled && w.smStart.enabled && w.smRK.enabled && w.mWinSize.enabled);
-  EXPECT_TRUE(w.smHenko.enabled);
-  EXPECT_FALSE(w.Timer1.enabled);
-  EXPECT_EQ(w.Timer1.intervalMs, 60000);
+  EXPECT_EQ(w.messageLine.caption, u"エラーは2秒のペナルティ");
+  EXPECT_EQ(s.defaultMessage, w.messageLine.caption);
+  EXPECT_TRUE(w.modePanel.visible);
+  EXPECT_EQ(w.modePanel.caption, u"練習材料の種類");
+  EXPECT_TRUE(w.modeButtons[5].selected);
+  EXPECT_TRUE(w.modeItems[5].checked);
+  EXPECT_FALSE(w.stopItem.enabled);
+  EXPECT_TRUE(w.modeMenu.enabled && w.startItem.enabled && w.inputMethodItem.enabled &&
+              w.displayMenu.enabled);
+  EXPECT_TRUE(w.spellingMenu.enabled);
+  EXPECT_FALSE(w.inactivityTimer.enabled);
+  EXPECT_EQ(w.inactivityTimer.intervalMs, 60000);
   EXPECT_EQ(s.run.phase, RunPhase::Idle);
   EXPECT_FALSE(s.choices.kanaInput);
   EXPECT_EQ(s.sessionBestScore, 0);
@@ -37,23 +38,24 @@ TEST_F(StartUp, LeavesTheWindowIdle) {
 
 TEST_F(StartUp, HidesTheGuideAndEmptiesTheKeyLabels) {
   StartProgram();
-  for (const auto* group : {&w.lblShift, &w.lblLfin, &w.lblRfin, &w.lblKoyubi}) {
+  for (const auto* group :
+       {&w.shiftLabels, &w.leftFingerLabels, &w.rightFingerLabels, &w.littleFingerLabels}) {
     for (const Element& e : *group)
       EXPECT_FALSE(e.visible);
   }
-  for (const Element& e : w.lK) {
+  for (const Element& e : w.leftKeys) {
     EXPECT_FALSE(e.visible);
     EXPECT_TRUE(e.caption.empty());
   }
   for (int i = 0; i < 13; ++i) {
-    EXPECT_FALSE(w.rK[i].visible);
-    EXPECT_EQ(w.rK[i].caption, i == 12 ? u"En" : u"");
+    EXPECT_FALSE(w.rightKeys[i].visible);
+    EXPECT_EQ(w.rightKeys[i].caption, i == 12 ? u"En" : u"");
   }
-  for (const Element& e : w.ImgA)
+  for (const Element& e : w.figureImages)
     EXPECT_FALSE(e.visible);
-  EXPECT_FALSE(w.textName.visible);
-  EXPECT_TRUE(w.lblDisp.visible && w.lblStatus.visible && w.lblMessage.visible);
-  EXPECT_TRUE(w.shpBar.visible);
+  EXPECT_FALSE(w.nameBox.visible);
+  EXPECT_TRUE(w.displayLine.visible && w.statusLine.visible && w.messageLine.visible);
+  EXPECT_TRUE(w.progressBar.visible);
 }
 
 TEST_F(StartUp, RefusesASecondInstanceWithoutTouchingTheFile) {
@@ -96,8 +98,8 @@ TEST_F(StartUp, DisablesSizeCommandsTheScreenCannotTake) {
     p.screen = {c.width, c.height};
     Trainer t(p);
     t.Load();
-    EXPECT_EQ(t.window.smHyoji.enabled, c.hyoji) << c.name;
-    EXPECT_EQ(t.window.smKeyDispSize.enabled, c.keyDisp) << c.name;
+    EXPECT_EQ(t.window.enlargeWindowItem.enabled, c.hyoji) << c.name;
+    EXPECT_EQ(t.window.enlargeKeysItem.enabled, c.keyDisp) << c.name;
   }
 }
 

@@ -39,7 +39,7 @@ class Stepping : public TrainerTest {
     // Later draws thin nothing out.
     platform.randoms.insert(platform.randoms.end(), 50, 0.9f);
     Arm(true, 2);
-    trainer.KeyDown(70);
+    trainer.KeyDown(VK_F);
   }
 
   // Romaji words, every question `romaji` shown as "語".
@@ -49,7 +49,7 @@ class Stepping : public TrainerTest {
     }
     ScriptInOrder(199, 40);
     Arm(false, 2);
-    trainer.KeyDown(83);
+    trainer.KeyDown(VK_S);
   }
 
   // Segments painted since PrepareRun cleared the bar.
@@ -60,11 +60,11 @@ class Stepping : public TrainerTest {
 
 TEST_F(Stepping, KanaInOrderShowsEveryKanaAndSmallKanaAsSuch) {
   Arm(true, 0);
-  trainer.KeyDown(70);
+  trainer.KeyDown(VK_F);
   std::vector<std::u16string> shown;
   while (s.run.phase == RunPhase::Running) {
-    shown.push_back(w.lblDisp.caption);
-    EXPECT_EQ(w.lblStatus.caption, u"");
+    shown.push_back(w.displayLine.caption);
+    EXPECT_EQ(w.statusLine.caption, u"");
     TypeExpected();
   }
   ASSERT_EQ(shown.size(), 63u);
@@ -134,23 +134,23 @@ TEST_F(Stepping, KanaMode2EndsAfterFiftyPositions) {
 TEST_F(Stepping, WordShowsItsReadingShrinkingAndThenAsksForEnter) {
   ScriptInOrder(30, 31);
   Arm(false, 0);
-  trainer.KeyDown(83);
-  EXPECT_EQ(w.lblDisp.caption, u"あいうえお");
-  EXPECT_EQ(w.lblDisp.foreColor, colors::kBlack);
-  EXPECT_EQ(w.lblStatus.alignment, Alignment::Right);
+  trainer.KeyDown(VK_S);
+  EXPECT_EQ(w.displayLine.caption, u"あいうえお");
+  EXPECT_EQ(w.displayLine.foreColor, colors::kBlack);
+  EXPECT_EQ(w.statusLine.alignment, Alignment::Right);
   const std::u16string statuses[] = {u"aiueo", u"iueo", u"ueo", u"eo", u"o"};
   for (const std::u16string& status : statuses) {
-    EXPECT_EQ(w.lblStatus.caption, status);
-    EXPECT_EQ(w.lblDisp.caption, u"あいうえお");
+    EXPECT_EQ(w.statusLine.caption, status);
+    EXPECT_EQ(w.displayLine.caption, u"あいうえお");
     TypeExpected();
   }
 
-  EXPECT_EQ(w.lblDisp.caption, u"Enter");
-  EXPECT_EQ(w.lblDisp.foreColor, kEnterPink);
-  EXPECT_EQ(w.lblStatus.caption, u"");
+  EXPECT_EQ(w.displayLine.caption, u"Enter");
+  EXPECT_EQ(w.displayLine.foreColor, kEnterPink);
+  EXPECT_EQ(w.statusLine.caption, u"");
   EXPECT_EQ(s.run.expectedRow, 0);
   EXPECT_FALSE(s.run.shiftExpected);
-  const Element& enter = w.rK[12];
+  const Element& enter = w.rightKeys[12];
   EXPECT_TRUE(enter.visible);
   EXPECT_EQ(enter.caption, u"En");
   EXPECT_EQ(enter.backColor, colors::kBlue);
@@ -158,11 +158,11 @@ TEST_F(Stepping, WordShowsItsReadingShrinkingAndThenAsksForEnter) {
   const bool visible[13] = {false, true, false, false, false, true, false,
                             false, true, false, false, false, true};
   for (int i = 0; i < 13; ++i) {
-    EXPECT_EQ(w.rK[i].visible, visible[i]) << "rK(" << i << ")";
+    EXPECT_EQ(w.rightKeys[i].visible, visible[i]) << "rightKeys(" << i << ")";
   }
-  EXPECT_EQ(w.rK[1].backColor, colors::kWhite);
-  EXPECT_EQ(w.rK[5].backColor, colors::kSilver);
-  for (const Element& name : w.lblKoyubi) {
+  EXPECT_EQ(w.rightKeys[1].backColor, colors::kWhite);
+  EXPECT_EQ(w.rightKeys[5].backColor, colors::kSilver);
+  for (const Element& name : w.littleFingerLabels) {
     EXPECT_TRUE(name.visible);
     EXPECT_EQ(name.caption, u"小");
   }
@@ -170,8 +170,8 @@ TEST_F(Stepping, WordShowsItsReadingShrinkingAndThenAsksForEnter) {
 
   TypeExpected();
   EXPECT_EQ(Segments(), 1u);
-  EXPECT_EQ(w.lblDisp.caption, u"かきくけこ");
-  EXPECT_EQ(w.lblStatus.caption, u"kakikukeko");
+  EXPECT_EQ(w.displayLine.caption, u"かきくけこ");
+  EXPECT_EQ(w.statusLine.caption, u"kakikukeko");
 }
 
 TEST_F(Stepping, RunEndsOnTheEnterAfterTheLastQuestion) {
@@ -190,8 +190,8 @@ TEST_F(Stepping, RunEndsOnTheEnterAfterTheLastQuestion) {
 TEST_F(Stepping, KanaReadingTypesAVoicedKanaAsTwoKeys) {
   ScriptInOrder(99, 40);
   Arm(true, 3);
-  trainer.KeyDown(70);
-  ASSERT_EQ(w.lblDisp.caption, u"足手まとい");
+  trainer.KeyDown(VK_F);
+  ASSERT_EQ(w.displayLine.caption, u"足手まとい");
   std::vector<int> rows;
   while (s.run.expectedRow != 0) {
     rows.push_back(s.run.expectedRow);
@@ -207,29 +207,29 @@ TEST_F(Stepping, CharacterTypedOnTwoRowsIsExpectedOnTheLaterOne) {
   EXPECT_TRUE(s.run.shiftExpected);
   TypeExpected();
   EXPECT_EQ(s.run.expectedRow, 62);
-  EXPECT_EQ(w.rK[11].backColor, colors::kBlue);
+  EXPECT_EQ(w.rightKeys[11].backColor, colors::kBlue);
   TypeExpected();
   EXPECT_EQ(s.run.expectedRow, 0);
   EXPECT_EQ(s.run.errorCount, 0);
 }
 
 TEST_F(Stepping, FingerOnlyHidesTheQuestionButNotTheEnterPrompt) {
-  trainer.MenuClick(MenuId::smOnlyFin);
+  trainer.MenuClick(MenuId::fingerOnlyItem);
   StartRomajiWords(u"ab");
-  EXPECT_EQ(w.lblDisp.caption, u"語");
-  EXPECT_EQ(w.lblDisp.foreColor, colors::kWhite);
-  EXPECT_EQ(w.lblStatus.caption, u"");
+  EXPECT_EQ(w.displayLine.caption, u"語");
+  EXPECT_EQ(w.displayLine.foreColor, colors::kWhite);
+  EXPECT_EQ(w.statusLine.caption, u"");
   TypeExpected();
-  EXPECT_EQ(w.lblStatus.caption, u"");
+  EXPECT_EQ(w.statusLine.caption, u"");
   TypeExpected();
-  EXPECT_EQ(w.lblDisp.foreColor, kEnterPink);
-  trainer.KeyDown(27);
-  trainer.KeyDown(69);
+  EXPECT_EQ(w.displayLine.foreColor, kEnterPink);
+  trainer.KeyDown(VK_ESCAPE);
+  trainer.KeyDown(VK_E);
 
-  trainer.MenuClick(MenuId::smOnlyFin);
+  trainer.MenuClick(MenuId::fingerOnlyItem);
   StartRomajiWords(u"ab");
-  EXPECT_EQ(w.lblDisp.foreColor, colors::kBlack);
-  EXPECT_EQ(w.lblStatus.caption, u"ab");
+  EXPECT_EQ(w.displayLine.foreColor, colors::kBlack);
+  EXPECT_EQ(w.statusLine.caption, u"ab");
 }
 
 }  // namespace

@@ -32,13 +32,13 @@ RecordsDialogDesign MakeRecordsDialogDesign() {
     f.caption = frame == 0 ? u"ローマ字入力" : u"かな入力";
   }
   for (int i = 0; i < 12; ++i) {
-    d.lblRM[i] = Part(120, kRowTops[i], 1815, 375, u"MS UI Gothic", 12);
+    d.modeLabels[i] = Part(120, kRowTops[i], 1815, 375, u"MS UI Gothic", 12);
     d.lblS[i] = Part(1920, kRowTops[i], 375, 375, u"Arial", 12);
     d.lblS[i].alignment = Alignment::Right;
   }
   d.lblTm = Part(120, 3120, 615, 375, u"Arial", 12);
-  d.cmdCl = Part(2880, 3000, 1455, 495, u"MS UI Gothic", 9.75);
-  d.cmdCl.caption = u"記録のクリア(&C)";
+  d.clearButton = Part(2880, 3000, 1455, 495, u"MS UI Gothic", 9.75);
+  d.clearButton.caption = u"記録のクリア(&C)";
   d.cmdX = Part(4440, 3000, 975, 495, u"MS UI Gothic", 9.75);
   d.cmdX.caption = u"閉じる(&X)";
   return d;
@@ -47,7 +47,7 @@ RecordsDialogDesign MakeRecordsDialogDesign() {
 AdviceDialogDesign MakeAdviceDialogDesign() {
   AdviceDialogDesign d;
   d.form = Part(0, 0, 3690, 1425, u"MS UI Gothic", 9);
-  d.PicA = Part(120, 120, 615, 615, u"MS UI Gothic", 9);
+  d.girlPicture = Part(120, 120, 615, 615, u"MS UI Gothic", 9);
   d.balloon = Part(840, 120, 2775, 1215, u"MS UI Gothic", 9);
   d.lblMs = Part(960, 240, 2535, 975, u"MS UI Gothic", 12);
   d.cmdOK = Part(120, 840, 615, 495, u"Arial", 12);

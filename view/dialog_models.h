@@ -1,4 +1,4 @@
-// The models of the two dialogs.
+// The models of the advice and records dialogs.
 #pragma once
 
 #include <array>
@@ -23,9 +23,9 @@ struct AdviceDialogModel {
 // balloon and the OK button.
 struct AdviceDialogDesign {
   Element form;
-  Element PicA;     // the girl or the rabbit
-  Element balloon;  // the rounded frame around the message
-  Element lblMs;    // its font is the largest the message may be fitted down from
+  Element girlPicture;  // the girl or the rabbit
+  Element balloon;      // the rounded frame around the message
+  Element lblMs;        // its font is the largest the message may be fitted down from
   Element cmdOK;
 };
 const AdviceDialogDesign& AdviceDialogLayout();
@@ -33,11 +33,11 @@ const AdviceDialogDesign& AdviceDialogLayout();
 // The records dialog while it is open: the twelve best scores and a countdown to closing.
 struct RecordsDialogModel {
   std::u16string caption = u"モード別最高記録◇Pelko";
-  std::array<std::u16string, 12> modeNames;  // lblRM: romaji modes 0..5, then kana modes 0..5
+  std::array<std::u16string, 12> modeNames;  // modeLabels: romaji modes 0..5, then kana modes 0..5
   std::array<std::u16string, 12> scores;     // lblS, in the same order
   std::u16string countdown = u"20";          // lblTm
   int countdownTicks = 0;
-  bool timerEnabled = false;  // its Timer1, every second
+  bool timerEnabled = false;  // its inactivityTimer, every second
   // The confirmation box is waiting for an answer: the countdown holds still meanwhile.
   bool confirming = false;
   // Requests to the window system, taken when the view is brought in line.
@@ -48,12 +48,12 @@ struct RecordsDialogModel {
 // The records dialog as designed: its client size and font, and the places, fonts and
 // captions of its parts. The texts that change while it is open are in the model above.
 struct RecordsDialogDesign {
-  Element form;                   // the dialog itself: its size and font
-  std::array<Element, 2> Frame1;  // romaji input, then kana input
-  std::array<Element, 12> lblRM;  // inside their frame, in the order of the model's modeNames
-  std::array<Element, 12> lblS;   // inside their frame, in the order of the model's scores
+  Element form;                        // the dialog itself: its size and font
+  std::array<Element, 2> Frame1;       // romaji input, then kana input
+  std::array<Element, 12> modeLabels;  // inside their frame, in the order of the model's modeNames
+  std::array<Element, 12> lblS;        // inside their frame, in the order of the model's scores
   Element lblTm;
-  Element cmdCl;
+  Element clearButton;
   Element cmdX;
 };
 const RecordsDialogDesign& RecordsDialogLayout();

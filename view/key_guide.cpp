@@ -36,64 +36,66 @@ void ShowRange(auto& boxes, int first, int last, bool visible) {
 // The little-finger view: all twelve right boxes are the little finger's keys, with its own
 // home key ; marked white.
 void ShowLittleFingerHome(MainWindowModel& w) {
-  w.rK[5].backColor = kRestKey;
-  w.rK[1].backColor = colors::kWhite;
+  w.rightKeys[5].backColor = kRestKey;
+  w.rightKeys[1].backColor = colors::kWhite;
 }
 
 }  // namespace
 
 void ShowKeyboard(MainWindowModel& w) {
-  ShowRange(w.lK, 0, 3, true);
-  ShowRange(w.rK, 4, 7, true);
-  for (auto* group : {&w.lblLfin, &w.lblRfin, &w.lblShift, &w.lblKoyubi}) {
+  ShowRange(w.leftKeys, 0, 3, true);
+  ShowRange(w.rightKeys, 4, 7, true);
+  for (auto* group :
+       {&w.leftFingerLabels, &w.rightFingerLabels, &w.shiftLabels, &w.littleFingerLabels}) {
     ShowRange(*group, 0, 1, true);
   }
 }
 
 void HideKeyboard(MainWindowModel& w) {
-  ShowRange(w.lK, 0, 8, false);
-  ShowRange(w.rK, 0, 12, false);
-  for (auto* group : {&w.lblLfin, &w.lblRfin, &w.lblShift, &w.lblKoyubi}) {
+  ShowRange(w.leftKeys, 0, 8, false);
+  ShowRange(w.rightKeys, 0, 12, false);
+  for (auto* group :
+       {&w.leftFingerLabels, &w.rightFingerLabels, &w.shiftLabels, &w.littleFingerLabels}) {
     ShowRange(*group, 0, 1, false);
   }
 }
 
 void RestKeyGuide(MainWindowModel& w, std::u16string_view defaultMessage) {
-  w.lblMessage.foreColor = Color::ButtonText();
-  w.lblMessage.caption = defaultMessage;
-  for (Element& shift : w.lblShift) {
+  w.messageLine.foreColor = Color::ButtonText();
+  w.messageLine.caption = defaultMessage;
+  for (Element& shift : w.shiftLabels) {
     shift.caption.clear();
     shift.backColor = kRestShift;
   }
-  SetPair(w.lblLfin, {});
-  SetPair(w.lblRfin, {});
-  SetPair(w.lblKoyubi, {});
+  SetPair(w.leftFingerLabels, {});
+  SetPair(w.rightFingerLabels, {});
+  SetPair(w.littleFingerLabels, {});
   for (int i = 0; i <= 7; ++i) {
-    w.lK[i].caption.clear();
-    w.lK[i].backColor = kRestKey;
+    w.leftKeys[i].caption.clear();
+    w.leftKeys[i].backColor = kRestKey;
   }
   // The home keys of the index fingers stay white so the hands can find their place by eye.
-  w.lK[1].backColor = colors::kWhite;
-  w.lK[8].backColor = colors::kWhite;
-  for (Element& key : w.rK) {
+  w.leftKeys[1].backColor = colors::kWhite;
+  w.leftKeys[8].backColor = colors::kWhite;
+  for (Element& key : w.rightKeys) {
     key.caption.clear();
     key.backColor = kRestKey;
     key.visible = false;
   }
-  w.rK[5].backColor = colors::kWhite;
-  ShowRange(w.lK, 4, 8, false);
-  ShowRange(w.rK, 4, 7, true);
+  w.rightKeys[5].backColor = colors::kWhite;
+  ShowRange(w.leftKeys, 4, 8, false);
+  ShowRange(w.rightKeys, 4, 7, true);
 }
 
-std::u16string_view FingerName(char16_t finger) {
+std::u16string_view FingerName(Finger finger) {
   switch (finger) {
-    case u'k':
+    case Finger::Little:
       return kLittleFinger;
-    case u'y':
+    case Finger::Ring:
       return u"薬";
-    case u'n':
+    case Finger::Middle:
       return u"中";
-    case u'h':
+    case Finger::Index:
       return u"人";
     default:
       return {};
@@ -102,48 +104,48 @@ std::u16string_view FingerName(char16_t finger) {
 
 void LightKey(MainWindowModel& w, const KeyPlace& place, std::u16string_view caption,
               std::u16string_view fingerName) {
-  if (place.thumb) {
-    SetPair(w.lblLfin, u"親");
-    w.lK[8].backColor = kLit;
-    w.lK[8].visible = true;
+  if (place.finger == Finger::Thumb) {
+    SetPair(w.leftFingerLabels, u"親");
+    w.leftKeys[8].backColor = kLit;
+    w.leftKeys[8].visible = true;
     return;
   }
   if (place.shift) {
     // Shift is struck by the other hand's little finger.
-    Light(w.lblShift[place.hand == u'l' ? 1 : 0], u"Shift");
+    Light(w.shiftLabels[place.hand == Hand::Left ? 1 : 0], u"Shift");
   }
 
   int slot = place.slot;
-  if (place.hand == u'l') {
+  if (place.hand == Hand::Left) {
     if (slot > 3) {
-      ShowRange(w.lK, 4, 7, true);
+      ShowRange(w.leftKeys, 4, 7, true);
     }
-    SetPair(w.lblLfin, fingerName);
-    if (slot < static_cast<int>(w.lK.size())) {
-      Light(w.lK[slot], caption);
+    SetPair(w.leftFingerLabels, fingerName);
+    if (slot < static_cast<int>(w.leftKeys.size())) {
+      Light(w.leftKeys[slot], caption);
     }
     return;
   }
 
   // The right middle and ring fingers share column D; the index finger's inner column is C.
-  if (place.finger == u'n' || place.finger == u'y') {
+  if (place.finger == Finger::Middle || place.finger == Finger::Ring) {
     slot += 4;
   }
   if (slot < 4) {
-    ShowRange(w.rK, 0, 3, true);
+    ShowRange(w.rightKeys, 0, 3, true);
   }
   if (slot > 8) {
-    ShowRange(w.rK, 8, 11, true);
+    ShowRange(w.rightKeys, 8, 11, true);
   }
-  if (place.finger == u'k') {
+  if (place.finger == Finger::Little) {
     ShowLittleFingerHome(w);
-    ShowRange(w.rK, 0, 11, true);
-    SetPair(w.lblKoyubi, kLittleFinger);
+    ShowRange(w.rightKeys, 0, 11, true);
+    SetPair(w.littleFingerLabels, kLittleFinger);
   } else {
-    SetPair(w.lblRfin, fingerName);
+    SetPair(w.rightFingerLabels, fingerName);
   }
-  if (slot < static_cast<int>(w.rK.size())) {
-    Light(w.rK[slot], caption);
+  if (slot < static_cast<int>(w.rightKeys.size())) {
+    Light(w.rightKeys[slot], caption);
   }
 }
 
@@ -155,26 +157,26 @@ void MarkLitLabelsRed(MainWindowModel& w) {
       }
     }
   };
-  mark(w.lK);
-  mark(w.rK);
-  mark(w.lblShift);
+  mark(w.leftKeys);
+  mark(w.rightKeys);
+  mark(w.shiftLabels);
 }
 
 void ShowEnterPrompt(MainWindowModel& w) {
   ShowLittleFingerHome(w);
   for (int i = 4; i <= 7; ++i) {
-    w.rK[i].visible = false;
+    w.rightKeys[i].visible = false;
   }
-  w.rK[1].visible = true;
-  w.rK[5].visible = true;
-  w.rK[8].visible = true;
-  w.lblStatus.caption.clear();
-  Element& enter = w.rK[12];
+  w.rightKeys[1].visible = true;
+  w.rightKeys[5].visible = true;
+  w.rightKeys[8].visible = true;
+  w.statusLine.caption.clear();
+  Element& enter = w.rightKeys[12];
   enter.foreColor = colors::kWhite;
   enter.backColor = kLit;
   enter.caption = u"En";
   enter.visible = true;
-  for (Element& name : w.lblKoyubi) {
+  for (Element& name : w.littleFingerLabels) {
     name.visible = true;
     name.caption = kLittleFinger;
   }

@@ -26,7 +26,7 @@ void MarkLitLabelsRed(MainWindowModel& w);
 // The Enter key and the little finger's keys around it; the display line is the caller's.
 void ShowEnterPrompt(MainWindowModel& w);
 
-// The name of a finger letter (k, y, n, h); empty for any other letter.
-std::u16string_view FingerName(char16_t finger);
+// The name the guide gives a finger; empty for the thumb and for none.
+std::u16string_view FingerName(Finger finger);
 
 }  // namespace pelko

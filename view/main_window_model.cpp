@@ -59,134 +59,136 @@ MainWindowModel::MainWindowModel() {
   window.width = 7125;
   window.height = 3690;
 
-  Timer1.enabled = false;
-  Timer1.intervalMs = 60000;
+  inactivityTimer.enabled = false;
+  inactivityTimer.intervalMs = 60000;
 
-  PicR = Label(5520, 3360, 375, 375, 9);
-  PicR.kind = ElementKind::PictureHolder;
-  PicR.visible = false;
-  PicR.pictureSlot = kRabbitPicture;
-  PicA = Label(6120, 3360, 375, 375, 9);
-  PicA.kind = ElementKind::PictureHolder;
-  PicA.visible = false;
-  PicA.pictureSlot = kGirlPicture;
+  rabbitPicture = Label(5520, 3360, 375, 375, 9);
+  rabbitPicture.kind = ElementKind::PictureHolder;
+  rabbitPicture.visible = false;
+  rabbitPicture.pictureSlot = kRabbitPicture;
+  girlPicture = Label(6120, 3360, 375, 375, 9);
+  girlPicture.kind = ElementKind::PictureHolder;
+  girlPicture.visible = false;
+  girlPicture.pictureSlot = kGirlPicture;
 
-  textName = Label(3480, 480, 3375, 330, 12);
-  textName.kind = ElementKind::TextBox;
-  textName.caption = u"ここに氏名を入力し、Enter。";
-  textName.maxLength = 20;
-  textName.visible = false;
-  textName.backColor = colors::kWhite;
-  textName.foreColor = colors::kBlack;
+  nameBox = Label(3480, 480, 3375, 330, 12);
+  nameBox.kind = ElementKind::TextBox;
+  nameBox.caption = u"ここに氏名を入力し、Enter。";
+  nameBox.maxLength = 20;
+  nameBox.visible = false;
+  nameBox.backColor = colors::kWhite;
+  nameBox.foreColor = colors::kBlack;
 
-  frMode = Label(120, 1320, 3375, 1815, 9);
-  frMode.kind = ElementKind::Frame;
-  frMode.caption = u"練習材料の種類";
+  modePanel = Label(120, 1320, 3375, 1815, 9);
+  modePanel.kind = ElementKind::Frame;
+  modePanel.caption = u"練習材料の種類";
 
   for (int i = 0; i < 6; ++i) {
-    Element& opt = optMode[i];
+    Element& opt = modeButtons[i];
     opt = Label(120, 240 + 240.0 * i, (i == 2 || i == 5) ? 3135 : 2655, 255, 9);
     opt.kind = ElementKind::OptionButton;
   }
-  optMode[5].selected = true;
+  modeButtons[5].selected = true;
 
   for (int i = 0; i < 5; ++i) {
-    ImgA[i] = Label(6600, 3240 - 480.0 * i, 480, 480, 9);
-    ImgA[i].kind = ElementKind::Image;
-    ImgA[i].visible = false;
+    figureImages[i] = Label(6600, 3240 - 480.0 * i, 480, 480, 9);
+    figureImages[i].kind = ElementKind::Image;
+    figureImages[i].visible = false;
   }
 
   for (int i = 0; i < 8; ++i) {
-    lK[i] = KeyBox(495, Color::Rgb(0xE0E0E0));
+    leftKeys[i] = KeyBox(495, Color::Rgb(0xE0E0E0));
   }
-  lK[1].backColor = Color::Rgb(0xF2F2F2);
-  lK[8] = KeyBox(975, colors::kWhite);
+  leftKeys[1].backColor = Color::Rgb(0xF2F2F2);
+  leftKeys[8] = KeyBox(975, colors::kWhite);
   for (int i = 0; i < 13; ++i) {
-    rK[i] = KeyBox(495, Color::Rgb(0xE0E0E0));
+    rightKeys[i] = KeyBox(495, Color::Rgb(0xE0E0E0));
   }
-  rK[12].caption = u"En";
-  rK[12].fontName = u"Arial Narrow";
-  rK[12].fontSize = 14.25;
-  for (Element& shift : lblShift) {
+  rightKeys[12].caption = u"En";
+  rightKeys[12].fontName = u"Arial Narrow";
+  rightKeys[12].fontSize = 14.25;
+  for (Element& shift : shiftLabels) {
     shift = KeyBox(855, Color::Rgb(0xFFFFC0));
     shift.bold = false;
     shift.fontName = u"Arial";
   }
   for (int i = 0; i < 2; ++i) {
-    lblLfin[i] = FingerName();
-    lblRfin[i] = FingerName();
-    lblKoyubi[i] = FingerName();
+    leftFingerLabels[i] = FingerName();
+    rightFingerLabels[i] = FingerName();
+    littleFingerLabels[i] = FingerName();
   }
 
-  lblMessage = Label(80, 3360, 3135, 255, 9.75);
-  lblMessage.caption = u"エラーは2秒のペナルティ";
-  lblMessage.transparent = true;
-  lblStatus = Label(120, 120, 6855, 255, 11.25);
-  lblStatus.caption = u"Enterで開始　Escで中止　Ctrl+Wで終了　全角入力モードだと動かない";
-  lblStatus.transparent = true;
-  lblDisp = Label(0, 360, 6975, 580, 24);
-  lblDisp.caption = u"Pelko";
-  lblDisp.border = true;
-  lblDisp.alignment = Alignment::Center;
-  lblDisp.backColor = colors::kWhite;
-  lblDisp.foreColor = colors::kBlack;
-  shpBar = Label(0, 960, 6975, 135, 9);
-  shpBar.kind = ElementKind::Shape;
-  shpBar.backColor = colors::kWhite;
-  shpBar.foreColor = colors::kSilver;  // the border
+  messageLine = Label(80, 3360, 3135, 255, 9.75);
+  messageLine.caption = u"エラーは2秒のペナルティ";
+  messageLine.transparent = true;
+  statusLine = Label(120, 120, 6855, 255, 11.25);
+  statusLine.caption = u"Enterで開始　Escで中止　Ctrl+Wで終了　全角入力モードだと動かない";
+  statusLine.transparent = true;
+  displayLine = Label(0, 360, 6975, 580, 24);
+  displayLine.caption = u"Pelko";
+  displayLine.border = true;
+  displayLine.alignment = Alignment::Center;
+  displayLine.backColor = colors::kWhite;
+  displayLine.foreColor = colors::kBlack;
+  progressBar = Label(0, 960, 6975, 135, 9);
+  progressBar.kind = ElementKind::Shape;
+  progressBar.backColor = colors::kWhite;
+  progressBar.foreColor = colors::kSilver;  // the border
 
-  mMenu = Item(MenuId::mMenu, u"制御(&C)");
-  smRK = Item(MenuId::smRK, u"");
-  smHenko = Item(MenuId::smHenko, u"ローマ字入力方法の変更(&R)");
+  mainMenu = Item(MenuId::mainMenu, u"制御(&C)");
+  inputMethodItem = Item(MenuId::inputMethodItem, u"");
+  spellingMenu = Item(MenuId::spellingMenu, u"ローマ字入力方法の変更(&R)");
   const std::array<std::u16string, 5> henko = {u"sha to sya", u"ji to zi", u"cha to tya",
                                                u"fu to hu", u"la to xa"};
   for (int i = 0; i < 5; ++i) {
-    ssmHenko[i] = Item(Offset(MenuId::ssmHenko0, i), henko[i]);
-    smHenko.children.push_back(&ssmHenko[i]);
+    spellingItems[i] = Item(Offset(MenuId::spellingItem0, i), henko[i]);
+    spellingMenu.children.push_back(&spellingItems[i]);
   }
-  hrHenko = Item(MenuId::hrHenko, u"-");
+  spellingSeparator = Item(MenuId::spellingSeparator, u"-");
   smAnySpelling = Item(MenuId::smAnySpelling, u"どの書き方でも受け付ける(&G)");
   smAnySpelling.checkable = true;
-  smHenko.children.push_back(&hrHenko);
-  smHenko.children.push_back(&smAnySpelling);
-  hr1 = Item(MenuId::hr1, u"-");
-  smStart = Item(MenuId::smStart, u"開始(&S)  Enter");
-  smSuspend = Item(MenuId::smSuspend, u"中止(&Q)  Esc");
-  hr0 = Item(MenuId::hr0, u"-");
-  smClose = Item(MenuId::smClose, u"終了(&X)");
-  smClose.ctrlWShortcut = true;
-  mMenu.children = {&smRK, &smHenko, &hr1, &smStart, &smSuspend, &hr0, &smClose};
+  spellingMenu.children.push_back(&spellingSeparator);
+  spellingMenu.children.push_back(&smAnySpelling);
+  mainSeparator1 = Item(MenuId::mainSeparator1, u"-");
+  startItem = Item(MenuId::startItem, u"開始(&S)  Enter");
+  stopItem = Item(MenuId::stopItem, u"中止(&Q)  Esc");
+  mainSeparator2 = Item(MenuId::mainSeparator2, u"-");
+  quitItem = Item(MenuId::quitItem, u"終了(&X)");
+  quitItem.ctrlWShortcut = true;
+  mainMenu.children = {&inputMethodItem, &spellingMenu,   &mainSeparator1, &startItem,
+                       &stopItem,        &mainSeparator2, &quitItem};
 
-  mMode = Item(MenuId::mMode, u"練習材料の種類(&M)");
+  modeMenu = Item(MenuId::modeMenu, u"練習材料の種類(&M)");
   for (int i = 0; i < 6; ++i) {
-    smMode[i] = Item(Offset(MenuId::smMode0, i), u"");
-    mMode.children.push_back(&smMode[i]);
+    modeItems[i] = Item(Offset(MenuId::modeItem0, i), u"");
+    modeMenu.children.push_back(&modeItems[i]);
   }
-  smMode[5].checked = true;
+  modeItems[5].checked = true;
 
-  mWinSize = Item(MenuId::mWinSize, u"表示・氏名登録(&V)");
-  smHyoji = Item(MenuId::smHyoji, u"窓を拡大(&W)");
-  smKeyDispSize = Item(MenuId::smKeyDispSize, u"キー表示を拡大(&K)");
-  hr02b = Item(MenuId::hr02b, u"-");
-  smOnlyFin = Item(MenuId::smOnlyFin, u"指位置のみの表示に切替(&F)");
-  hr03 = Item(MenuId::hr03, u"-");
-  smName = Item(MenuId::smName, u"氏名登録(&N)");
-  mWinSize.children = {&smHyoji, &smKeyDispSize, &hr02b, &smOnlyFin, &hr03, &smName};
+  displayMenu = Item(MenuId::displayMenu, u"表示・氏名登録(&V)");
+  enlargeWindowItem = Item(MenuId::enlargeWindowItem, u"窓を拡大(&W)");
+  enlargeKeysItem = Item(MenuId::enlargeKeysItem, u"キー表示を拡大(&K)");
+  displaySeparator1 = Item(MenuId::displaySeparator1, u"-");
+  fingerOnlyItem = Item(MenuId::fingerOnlyItem, u"指位置のみの表示に切替(&F)");
+  displaySeparator2 = Item(MenuId::displaySeparator2, u"-");
+  nameItem = Item(MenuId::nameItem, u"氏名登録(&N)");
+  displayMenu.children = {&enlargeWindowItem, &enlargeKeysItem,   &displaySeparator1,
+                          &fingerOnlyItem,    &displaySeparator2, &nameItem};
 
-  mHelp = Item(MenuId::mHelp, u"ヘルプ・情報(&H)");
-  smHelp = Item(MenuId::smHelp, u"Pelkoの使い方(&H)");
-  smScore = Item(MenuId::smScore, u"スコアの出しかた(&S)");
-  smProduct = Item(MenuId::smProduct, u"製品情報(&P)");
-  hr03a = Item(MenuId::hr03a, u"-");
-  smPorim = Item(MenuId::smPorim, u"ポリムとうさぎの秘密(&A)");
-  smFqa = Item(MenuId::smFqa, u"iFAQ(&F)");
-  hr03b = Item(MenuId::hr03b, u"-");
-  smRecord = Item(MenuId::smRecord, u"過去の記録(&R)");
-  smProgress = Item(MenuId::smProgress, u"成績の推移(&G)");
-  mHelp.children = {&smHelp, &smScore, &smProduct, &hr03a,     &smPorim,
-                    &smFqa,  &hr03b,   &smRecord,  &smProgress};
+  helpMenu = Item(MenuId::helpMenu, u"ヘルプ・情報(&H)");
+  howToUseItem = Item(MenuId::howToUseItem, u"Pelkoの使い方(&H)");
+  scoringHelpItem = Item(MenuId::scoringHelpItem, u"スコアの出しかた(&S)");
+  productItem = Item(MenuId::productItem, u"製品情報(&P)");
+  helpSeparator1 = Item(MenuId::helpSeparator1, u"-");
+  secretItem = Item(MenuId::secretItem, u"ポリムとうさぎの秘密(&A)");
+  faqItem = Item(MenuId::faqItem, u"iFAQ(&F)");
+  helpSeparator2 = Item(MenuId::helpSeparator2, u"-");
+  recordsItem = Item(MenuId::recordsItem, u"過去の記録(&R)");
+  progressItem = Item(MenuId::progressItem, u"成績の推移(&G)");
+  helpMenu.children = {&howToUseItem, &scoringHelpItem, &productItem, &helpSeparator1, &secretItem,
+                       &faqItem,      &helpSeparator2,  &recordsItem, &progressItem};
 
-  menuBar = {&mMenu, &mMode, &mWinSize, &mHelp};
+  menuBar = {&mainMenu, &modeMenu, &displayMenu, &helpMenu};
 }
 
 void MainWindowModel::PaintRect(const FilledRect& rect) {
@@ -200,47 +202,52 @@ void MainWindowModel::PaintRect(const FilledRect& rect) {
 }
 
 std::vector<NamedElement> ElementList(MainWindowModel& m) {
-  static const std::array<std::string, 6> kOpt = {"optMode(0)", "optMode(1)", "optMode(2)",
-                                                  "optMode(3)", "optMode(4)", "optMode(5)"};
+  static const std::array<std::string, 6> kOpt = {"modeButtons(0)", "modeButtons(1)",
+                                                  "modeButtons(2)", "modeButtons(3)",
+                                                  "modeButtons(4)", "modeButtons(5)"};
   static const auto kIndexed = [] {
     std::vector<std::string> names;
     for (int i = 0; i < 5; ++i)
-      names.push_back("ImgA(" + std::to_string(i) + ")");
+      names.push_back("figureImages(" + std::to_string(i) + ")");
     for (int i = 0; i < 9; ++i)
-      names.push_back("lK(" + std::to_string(i) + ")");
+      names.push_back("leftKeys(" + std::to_string(i) + ")");
     for (int i = 0; i < 13; ++i)
-      names.push_back("rK(" + std::to_string(i) + ")");
-    for (const char* base : {"lblShift", "lblLfin", "lblRfin", "lblKoyubi"}) {
+      names.push_back("rightKeys(" + std::to_string(i) + ")");
+    for (const char* base :
+         {"shiftLabels", "leftFingerLabels", "rightFingerLabels", "littleFingerLabels"}) {
       for (int i = 0; i < 2; ++i)
         names.push_back(std::string(base) + "(" + std::to_string(i) + ")");
     }
     return names;
   }();
-  std::vector<NamedElement> list = {
-      {"PicR", &m.PicR}, {"PicA", &m.PicA}, {"textName", &m.textName}, {"frMode", &m.frMode}};
+  std::vector<NamedElement> list = {{"rabbitPicture", &m.rabbitPicture},
+                                    {"girlPicture", &m.girlPicture},
+                                    {"nameBox", &m.nameBox},
+                                    {"modePanel", &m.modePanel}};
   for (int i = 0; i < 6; ++i)
-    list.push_back({kOpt[i], &m.optMode[i]});
+    list.push_back({kOpt[i], &m.modeButtons[i]});
   std::size_t n = 0;
-  for (Element& e : m.ImgA)
+  for (Element& e : m.figureImages)
     list.push_back({kIndexed[n++], &e});
-  for (Element& e : m.lK)
+  for (Element& e : m.leftKeys)
     list.push_back({kIndexed[n++], &e});
-  for (Element& e : m.rK)
+  for (Element& e : m.rightKeys)
     list.push_back({kIndexed[n++], &e});
-  for (auto* group : {&m.lblShift, &m.lblLfin, &m.lblRfin, &m.lblKoyubi}) {
+  for (auto* group :
+       {&m.shiftLabels, &m.leftFingerLabels, &m.rightFingerLabels, &m.littleFingerLabels}) {
     for (Element& e : *group)
       list.push_back({kIndexed[n++], &e});
   }
-  list.push_back({"lblMessage", &m.lblMessage});
-  list.push_back({"lblStatus", &m.lblStatus});
-  list.push_back({"lblDisp", &m.lblDisp});
-  list.push_back({"shpBar", &m.shpBar});
+  list.push_back({"messageLine", &m.messageLine});
+  list.push_back({"statusLine", &m.statusLine});
+  list.push_back({"displayLine", &m.displayLine});
+  list.push_back({"progressBar", &m.progressBar});
   return list;
 }
 
 void SelectModeButton(MainWindowModel& w, int index) {
-  for (int i = 0; i < static_cast<int>(w.optMode.size()); ++i) {
-    w.optMode[i].selected = (i == index);
+  for (int i = 0; i < static_cast<int>(w.modeButtons.size()); ++i) {
+    w.modeButtons[i].selected = (i == index);
   }
 }
 

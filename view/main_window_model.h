@@ -24,33 +24,35 @@ struct MainWindowModel {
   MainWindowModel& operator=(const MainWindowModel&) = delete;
 
   WindowProps window;
-  TimerModel Timer1;
+  TimerModel inactivityTimer;
 
-  Element PicR;
-  Element PicA;
-  Element textName;
-  Element frMode;
-  std::array<Element, 6> optMode;
-  std::array<Element, 5> ImgA;
-  std::array<Element, 9> lK;
-  std::array<Element, 13> rK;
-  std::array<Element, 2> lblShift;
-  std::array<Element, 2> lblLfin;
-  std::array<Element, 2> lblRfin;
-  std::array<Element, 2> lblKoyubi;
-  Element lblMessage;
-  Element lblStatus;
-  Element lblDisp;
-  Element shpBar;
+  Element rabbitPicture;
+  Element girlPicture;
+  Element nameBox;
+  Element modePanel;
+  std::array<Element, 6> modeButtons;
+  std::array<Element, 5> figureImages;
+  std::array<Element, 9> leftKeys;
+  std::array<Element, 13> rightKeys;
+  std::array<Element, 2> shiftLabels;
+  std::array<Element, 2> leftFingerLabels;
+  std::array<Element, 2> rightFingerLabels;
+  std::array<Element, 2> littleFingerLabels;
+  Element messageLine;
+  Element statusLine;
+  Element displayLine;
+  Element progressBar;
 
-  MenuItem mMenu, smRK, smHenko;
-  std::array<MenuItem, 5> ssmHenko;
-  MenuItem hrHenko, smAnySpelling;
-  MenuItem hr1, smStart, smSuspend, hr0, smClose;
-  MenuItem mMode;
-  std::array<MenuItem, 6> smMode;
-  MenuItem mWinSize, smHyoji, smKeyDispSize, hr02b, smOnlyFin, hr03, smName;
-  MenuItem mHelp, smHelp, smScore, smProduct, hr03a, smPorim, smFqa, hr03b, smRecord, smProgress;
+  MenuItem mainMenu, inputMethodItem, spellingMenu;
+  std::array<MenuItem, 5> spellingItems;
+  MenuItem spellingSeparator, smAnySpelling;
+  MenuItem mainSeparator1, startItem, stopItem, mainSeparator2, quitItem;
+  MenuItem modeMenu;
+  std::array<MenuItem, 6> modeItems;
+  MenuItem displayMenu, enlargeWindowItem, enlargeKeysItem, displaySeparator1, fingerOnlyItem,
+      displaySeparator2, nameItem;
+  MenuItem helpMenu, howToUseItem, scoringHelpItem, productItem, helpSeparator1, secretItem,
+      faqItem, helpSeparator2, recordsItem, progressItem;
 
   // The top-level menus in menu-bar order; each holds its items (and submenus) as children.
   std::array<MenuItem*, 4> menuBar;
@@ -75,7 +77,7 @@ struct MainWindowModel {
 void SelectModeButton(MainWindowModel& w, int index);
 
 struct NamedElement {
-  std::string_view name;  // as the design names it, arrays with their index: "rK(12)"
+  std::string_view name;  // as the design names it, arrays with their index: "rightKeys(12)"
   Element* element;
 };
 

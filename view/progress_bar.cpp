@@ -12,22 +12,22 @@ constexpr Color kOneError = Color::Rgb(0xFFFF00);
 }  // namespace
 
 float SegmentTop(const MainWindowModel& w) {
-  return static_cast<float>(w.shpBar.top + 2);
+  return static_cast<float>(w.progressBar.top + 2);
 }
 
 SegmentGeometry SegmentGeometryFor(const MainWindowModel& w, int segments) {
-  const double span = w.shpBar.width - 16;
+  const double span = w.progressBar.width - 16;
   return {.top = SegmentTop(w), .width = static_cast<float>(span / segments)};
 }
 
 void ClearProgressBar(MainWindowModel& w, float segmentTop) {
-  w.shpBar.left = 0;
-  w.shpBar.width = w.window.width - 90;
-  // Stops short of the bar's right end; what lies beyond is covered by `shpBar` until the
+  w.progressBar.left = 0;
+  w.progressBar.width = w.window.width - 90;
+  // Stops short of the bar's right end; what lies beyond is covered by `progressBar` until the
   // new run paints over it.
   w.PaintRect({.left = 4,
                .top = segmentTop,
-               .right = w.shpBar.width - 148,
+               .right = w.progressBar.width - 148,
                .bottom = segmentTop + kSegmentHeight,
                .color = colors::kWhite});
 }
@@ -48,8 +48,8 @@ void PaintSegment(MainWindowModel& w, int p, SegmentGeometry geometry, Color col
                .right = right,
                .bottom = geometry.top + kSegmentHeight,
                .color = color});
-  w.shpBar.left = right;
-  w.shpBar.width -= geometry.width;
+  w.progressBar.left = right;
+  w.progressBar.width -= geometry.width;
 }
 
 }  // namespace pelko

@@ -1,11 +1,11 @@
-// The progress bar: finished segments painted on the background, `shpBar` over the rest.
+// The progress bar: finished segments painted on the background, `progressBar` over the rest.
 #pragma once
 
 #include "view/main_window_model.h"
 
 namespace pelko {
 
-// The bar is two layers: finished segments painted on the window's background, and `shpBar`
+// The bar is two layers: finished segments painted on the window's background, and `progressBar`
 // above them covering what is not finished yet.
 
 // Where the segments of a run of `segments` positions lie.
@@ -16,7 +16,7 @@ struct SegmentGeometry {
 float SegmentTop(const MainWindowModel& w);
 SegmentGeometry SegmentGeometryFor(const MainWindowModel& w, int segments);
 
-// Whites out the previous run's segments from `segmentTop` down and stretches `shpBar` over
+// Whites out the previous run's segments from `segmentTop` down and stretches `progressBar` over
 // the whole bar again.
 void ClearProgressBar(MainWindowModel& w, float segmentTop);
 
@@ -24,7 +24,7 @@ void ClearProgressBar(MainWindowModel& w, float segmentTop);
 // already takes the colour of many.
 Color SegmentColor(int errors, bool oneErrorIsBad);
 
-// Paints finished position `p` (1-based) and moves `shpBar` off it.
+// Paints finished position `p` (1-based) and moves `progressBar` off it.
 void PaintSegment(MainWindowModel& w, int p, SegmentGeometry geometry, Color color);
 
 }  // namespace pelko

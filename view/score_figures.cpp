@@ -12,12 +12,12 @@ void ShowScoreFigures(MainWindowModel& w, std::int32_t score) {
   const int girls = std::min(score / 10, 5);
   const bool rabbit = score < 50 && score % 10 >= 5;
   for (int i = 0; i < girls; ++i) {
-    w.ImgA[i].pictureSlot = w.PicA.pictureSlot;
-    w.ImgA[i].visible = true;
+    w.figureImages[i].pictureSlot = w.girlPicture.pictureSlot;
+    w.figureImages[i].visible = true;
   }
   if (rabbit) {
-    w.ImgA[girls].pictureSlot = w.PicR.pictureSlot;
-    w.ImgA[girls].visible = true;
+    w.figureImages[girls].pictureSlot = w.rabbitPicture.pictureSlot;
+    w.figureImages[girls].visible = true;
   }
 }
 

@@ -18,38 +18,38 @@ void Scale(Element& e, double f) {
 void ScaleTextLines(MainWindowModel& w, bool windowEnlarged, bool keyDisplayEnlarged) {
   double f = 2;
   if (windowEnlarged) {
-    w.lblDisp.top += w.lblStatus.height;
+    w.displayLine.top += w.statusLine.height;
   } else {
-    w.lblDisp.top -= w.lblStatus.height / 2;
+    w.displayLine.top -= w.statusLine.height / 2;
     f = 0.5;
   }
-  for (Element* e : {&w.lblStatus, &w.lblDisp, &w.lblMessage}) {
+  for (Element* e : {&w.statusLine, &w.displayLine, &w.messageLine}) {
     e->height *= f;
     e->fontSize *= f;
   }
-  w.lblMessage.width *= f;
+  w.messageLine.width *= f;
   LayoutMainWindow(w, windowEnlarged, keyDisplayEnlarged);
 }
 
 void ScaleKeyDisplay(MainWindowModel& w, double f, bool windowEnlarged, bool keyDisplayEnlarged) {
-  // Every box takes the size of lK(0), measured before anything changes.
-  const double h = w.lK[0].height * f;
-  const double width = w.lK[0].width * f;
+  // Every box takes the size of leftKeys(0), measured before anything changes.
+  const double h = w.leftKeys[0].height * f;
+  const double width = w.leftKeys[0].width * f;
   for (int i = 0; i < 2; ++i) {
-    w.lblShift[i].height = h;
-    w.lblShift[i].width *= f;
-    w.lblShift[i].fontSize *= f;
-    Scale(w.lblLfin[i], f);
-    Scale(w.lblRfin[i], f);
-    Scale(w.lblKoyubi[i], f);
+    w.shiftLabels[i].height = h;
+    w.shiftLabels[i].width *= f;
+    w.shiftLabels[i].fontSize *= f;
+    Scale(w.leftFingerLabels[i], f);
+    Scale(w.rightFingerLabels[i], f);
+    Scale(w.littleFingerLabels[i], f);
   }
   for (int i = 0; i <= 7; ++i) {
-    w.lK[i].height = h;
-    w.lK[i].width = width;
-    w.lK[i].fontSize *= f;
+    w.leftKeys[i].height = h;
+    w.leftKeys[i].width = width;
+    w.leftKeys[i].fontSize *= f;
   }
-  w.lK[8].height *= f;
-  for (Element& key : w.rK) {
+  w.leftKeys[8].height *= f;
+  for (Element& key : w.rightKeys) {
     key.height = h;
     key.width = width;
     key.fontSize *= f;

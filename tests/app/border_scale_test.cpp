@@ -12,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "data/key_codes.h"
 #include "engine/trainer.h"
 #include "support/fake_platform.h"
 #include "view/main_window_model.h"
@@ -44,7 +45,7 @@ TEST(BorderScale, EveryBorderIsWholeOnAllFourSides) {
   MainWindow window(trainer, trainer.window, false);
   window.show();
   // Enter on the selected mode: the key guide's boxes are shown, the start key lit.
-  trainer.OptModeKeyDown(5, 13);
+  trainer.ModeButtonKeyDown(5, VK_RETURN);
   window.Sync();
   QApplication::processEvents();
   const QImage shot = window.grab().toImage();
@@ -53,7 +54,7 @@ TEST(BorderScale, EveryBorderIsWholeOnAllFourSides) {
   std::vector<const Element*> bordered;
   for (const NamedElement& named : ElementList(trainer.window)) {
     if (named.element->visible &&
-        (named.element->border || named.element == &trainer.window.shpBar)) {
+        (named.element->border || named.element == &trainer.window.progressBar)) {
       bordered.push_back(named.element);
     }
   }
@@ -71,7 +72,8 @@ TEST(BorderScale, EveryBorderIsWholeOnAllFourSides) {
     const int x = static_cast<int>(r.left() + r.width() / 4);
     const int y = static_cast<int>(r.top() + r.height() / 4);
     // Labels have a black border whatever their text's colour; the bar's frame is its own.
-    const QColor colour = e == &trainer.window.shpBar ? ToQColor(e->foreColor) : QColor(Qt::black);
+    const QColor colour =
+        e == &trainer.window.progressBar ? ToQColor(e->foreColor) : QColor(Qt::black);
     const std::string name =
         widget->objectName().toStdString() + " at scale " + std::to_string(scale);
     EXPECT_TRUE(LineAcross(shot, {left, y}, {1, 0}, colour)) << name << ": left";

@@ -51,17 +51,17 @@ class RecordingEvents : public CoreEvents {
     ups.push_back(code);
     trainer_.KeyUp(code);
   }
-  void OptModeClick(int i) override { trainer_.OptModeClick(i); }
-  void OptModeKeyDown(int i, int code) override {
+  void ModeButtonClick(int i) override { trainer_.ModeButtonClick(i); }
+  void ModeButtonKeyDown(int i, int code) override {
     modeKeys.emplace_back(i, code);
-    trainer_.OptModeKeyDown(i, code);
+    trainer_.ModeButtonKeyDown(i, code);
   }
   void NameBoxEnter(const std::u16string& text) override { trainer_.NameBoxEnter(text); }
   void MenuClick(MenuId id) override {
     menus.push_back(id);
     trainer_.MenuClick(id);
   }
-  void Timer1Tick() override { trainer_.Timer1Tick(); }
+  void InactivityTimerTick() override { trainer_.InactivityTimerTick(); }
   void Resize(double width, double height) override { trainer_.Resize(width, height); }
   void Unload() override {
     ++unloads;
@@ -114,7 +114,7 @@ class MainWindowTest : public ::testing::Test {
 
   // The mode panel is hidden during a run, and then no widget holds the focus.
   void LeaveTheModeButtons() {
-    trainer.window.frMode.visible = false;
+    trainer.window.modePanel.visible = false;
     window.Sync();
     QApplication::processEvents();
     QWidget* f = QApplication::focusWidget();
@@ -133,7 +133,7 @@ class MainWindowTest : public ::testing::Test {
 
   // Enter on the selected mode button: the start key is awaited.
   void PrepareARun() {
-    QWidget* button = window.WidgetOf(trainer.window.optMode[trainer.state.choices.modeIndex]);
+    QWidget* button = window.WidgetOf(trainer.window.modeButtons[trainer.state.choices.modeIndex]);
     button->setFocus();
     Press(28, Qt::Key_Return);
   }
@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, AccessKeysOpenMenusWhenNoRunIsInProgress) {
 }
 
 TEST_F(MainWindowTest, EscTwiceOutOfAMenuLeavesEnterToTheModeButton) {
-  QWidget* button = window.WidgetOf(trainer.window.optMode[trainer.state.choices.modeIndex]);
+  QWidget* button = window.WidgetOf(trainer.window.modeButtons[trainer.state.choices.modeIndex]);
   button->setFocus();
   QTest::keyClick(Target(), Qt::Key_H, Qt::AltModifier);
   QWidget* popup = QApplication::activePopupWidget();
@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, EscTwiceOutOfAMenuLeavesEnterToTheModeButton) {
   QTest::keyClick(Target(), Qt::Key_Escape);
   EXPECT_EQ(QApplication::focusWidget(), button);
   EXPECT_TRUE(events.downs.empty());
-  EXPECT_EQ(trainer.window.lblStatus.caption, trainer.state.defaultStatus);
+  EXPECT_EQ(trainer.window.statusLine.caption, trainer.state.defaultStatus);
   // The offscreen platform hands the activation to the closed menu late; a desktop does not.
   window.activateWindow();
   QApplication::processEvents();
@@ -253,8 +253,8 @@ TEST_F(MainWindowTest, EscTwiceOutOfAMenuLeavesEnterToTheModeButton) {
 }
 
 TEST_F(MainWindowTest, AModeChosenFromTheMenuTakesTheFocus) {
-  window.ActionOf(MenuId::smMode2)->trigger();
-  EXPECT_EQ(QApplication::focusWidget(), window.WidgetOf(trainer.window.optMode[2]));
+  window.ActionOf(MenuId::modeItem2)->trigger();
+  EXPECT_EQ(QApplication::focusWidget(), window.WidgetOf(trainer.window.modeButtons[2]));
 }
 
 TEST_F(MainWindowTest, AutoRepeatReleasesAreIgnored) {
@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, InputMethodEventsAreTheImeKey) {
 }
 
 TEST_F(MainWindowTest, ModeButtonsKeepTheirKeysAndTakeEnter) {
-  QWidget* button = window.WidgetOf(trainer.window.optMode[5]);
+  QWidget* button = window.WidgetOf(trainer.window.modeButtons[5]);
   button->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), button);
   Press(103, Qt::Key_Up);
@@ -282,13 +282,13 @@ TEST_F(MainWindowTest, ModeButtonsKeepTheirKeysAndTakeEnter) {
   // The arrow moved the selection as option buttons do, the core followed, and Enter on the
   // newly selected button prepared the run.
   EXPECT_EQ(trainer.state.choices.modeIndex, 4);
-  EXPECT_TRUE(trainer.window.smMode[4].checked);
+  EXPECT_TRUE(trainer.window.modeItems[4].checked);
 }
 
 TEST_F(MainWindowTest, AShiftReleaseReachesTheCoreWhereverTheFocusIs) {
-  window.ActionOf(MenuId::smRK)->trigger();
-  window.ActionOf(MenuId::smMode0)->trigger();
-  QWidget* button = window.WidgetOf(trainer.window.optMode[0]);
+  window.ActionOf(MenuId::inputMethodItem)->trigger();
+  window.ActionOf(MenuId::modeItem0)->trigger();
+  QWidget* button = window.WidgetOf(trainer.window.modeButtons[0]);
   button->setFocus();
   Press(28, Qt::Key_Return);
   Press(33, Qt::Key_F);  // the start key
@@ -309,36 +309,39 @@ TEST_F(MainWindowTest, AShiftReleaseReachesTheCoreWhereverTheFocusIs) {
 
 TEST_F(MainWindowTest, TheTimeoutIsTimedPrecisely) {
   // A coarse timer of a minute may fire up to a second early.
-  auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("inactivityTimer"));
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
 }
 
 TEST_F(MainWindowTest, MenusAreBuiltAndWiredFromTheModel) {
-  QAction* close = window.ActionOf(MenuId::smClose);
+  QAction* close = window.ActionOf(MenuId::quitItem);
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->text(), QStringLiteral("終了(&X)"));
   EXPECT_EQ(close->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
-  EXPECT_TRUE(window.ActionOf(MenuId::smMode5)->isChecked());
-  EXPECT_FALSE(window.ActionOf(MenuId::smSuspend)->isEnabled());
-  EXPECT_EQ(window.ActionOf(MenuId::smHenko)->text(), QStringLiteral("ローマ字入力方法の変更(&R)"));
+  EXPECT_TRUE(window.ActionOf(MenuId::modeItem5)->isChecked());
+  EXPECT_FALSE(window.ActionOf(MenuId::stopItem)->isEnabled());
+  EXPECT_EQ(window.ActionOf(MenuId::spellingMenu)->text(),
+            QStringLiteral("ローマ字入力方法の変更(&R)"));
 
-  window.ActionOf(MenuId::smRK)->trigger();
+  window.ActionOf(MenuId::inputMethodItem)->trigger();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Pelna"));
-  EXPECT_EQ(window.ActionOf(MenuId::smRK)->text(), QStringLiteral("ローマ字入力に変更(&I)"));
-  EXPECT_FALSE(window.ActionOf(MenuId::smHenko)->isEnabled());
-  auto* label = qobject_cast<QLabel*>(window.WidgetOf(trainer.window.lblDisp));
+  EXPECT_EQ(window.ActionOf(MenuId::inputMethodItem)->text(),
+            QStringLiteral("ローマ字入力に変更(&I)"));
+  EXPECT_FALSE(window.ActionOf(MenuId::spellingMenu)->isEnabled());
+  auto* label = qobject_cast<QLabel*>(window.WidgetOf(trainer.window.displayLine));
   EXPECT_EQ(label->text(), QStringLiteral("かなPelvo"));
 
-  window.ActionOf(MenuId::smMode2)->trigger();
-  EXPECT_TRUE(qobject_cast<QRadioButton*>(window.WidgetOf(trainer.window.optMode[2]))->isChecked());
-  EXPECT_FALSE(window.ActionOf(MenuId::smMode5)->isChecked());
+  window.ActionOf(MenuId::modeItem2)->trigger();
+  EXPECT_TRUE(
+      qobject_cast<QRadioButton*>(window.WidgetOf(trainer.window.modeButtons[2]))->isChecked());
+  EXPECT_FALSE(window.ActionOf(MenuId::modeItem5)->isChecked());
 
   // A whole menu follows the model both ways, as it does from one run to the next.
   for (const bool enabled : {false, true}) {
-    trainer.window.mWinSize.enabled = enabled;
+    trainer.window.displayMenu.enabled = enabled;
     window.Sync();
-    EXPECT_EQ(window.ActionOf(MenuId::mWinSize)->isEnabled(), enabled);
+    EXPECT_EQ(window.ActionOf(MenuId::displayMenu)->isEnabled(), enabled);
   }
 
   close->trigger();
@@ -347,8 +350,8 @@ TEST_F(MainWindowTest, MenusAreBuiltAndWiredFromTheModel) {
 }
 
 TEST_F(MainWindowTest, TheNameBoxTakesEnterWithItsText) {
-  window.ActionOf(MenuId::smName)->trigger();
-  auto* box = qobject_cast<QLineEdit*>(window.WidgetOf(trainer.window.textName));
+  window.ActionOf(MenuId::nameItem)->trigger();
+  auto* box = qobject_cast<QLineEdit*>(window.WidgetOf(trainer.window.nameBox));
   ASSERT_TRUE(box->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), box);
   EXPECT_EQ(box->selectedText(), QStringLiteral("ここに氏名を入力し、Enter。"));
@@ -361,12 +364,12 @@ TEST_F(MainWindowTest, TheNameBoxTakesEnterWithItsText) {
 
 TEST_F(MainWindowTest, ANameConfirmedWhileARunIsPreparedGivesBackTheStartPrompt) {
   PrepareARun();
-  auto* display = qobject_cast<QLabel*>(window.WidgetOf(trainer.window.lblDisp));
+  auto* display = qobject_cast<QLabel*>(window.WidgetOf(trainer.window.displayLine));
   const QString startPrompt = display->text();
   ASSERT_EQ(startPrompt, QStringLiteral("sキーを押すと始まります。"));
-  window.ActionOf(MenuId::smName)->trigger();
+  window.ActionOf(MenuId::nameItem)->trigger();
   EXPECT_EQ(display->text(), QStringLiteral("氏名を入れたら Enterで確定↓"));
-  auto* box = qobject_cast<QLineEdit*>(window.WidgetOf(trainer.window.textName));
+  auto* box = qobject_cast<QLineEdit*>(window.WidgetOf(trainer.window.nameBox));
   box->setText(QStringLiteral("佐藤"));
   Press(28, Qt::Key_Return);
   EXPECT_FALSE(box->isVisible());
@@ -375,8 +378,8 @@ TEST_F(MainWindowTest, ANameConfirmedWhileARunIsPreparedGivesBackTheStartPrompt)
 }
 
 TEST_F(MainWindowTest, TheNameBoxCountsCharactersNotUnits) {
-  window.ActionOf(MenuId::smName)->trigger();
-  auto* box = qobject_cast<QLineEdit*>(window.WidgetOf(trainer.window.textName));
+  window.ActionOf(MenuId::nameItem)->trigger();
+  auto* box = qobject_cast<QLineEdit*>(window.WidgetOf(trainer.window.nameBox));
   box->clear();
   for (int i = 0; i < 25; ++i) {
     box->insert(QStringLiteral("𠮷"));
@@ -388,7 +391,7 @@ TEST_F(MainWindowTest, TheNameBoxCountsCharactersNotUnits) {
 }
 
 TEST_F(MainWindowTest, DialogsOpenAndCloseWithTheirModels) {
-  window.ActionOf(MenuId::smRecord)->trigger();
+  window.ActionOf(MenuId::recordsItem)->trigger();
   RecordsDialogView* records = window.RecordsView();
   ASSERT_NE(records, nullptr);
   EXPECT_TRUE(records->isVisible());
@@ -415,7 +418,7 @@ TEST_F(MainWindowTest, DialogsOpenAndCloseWithTheirModels) {
 TEST_F(MainWindowTest, TheProgressWindowOpensFromTheHelpMenuAndClosesWithEsc) {
   platform.history = std::string(HistoryHeader()) + "\r\n" +
                      "2026-12-12T10:00:00,a,romaji,5,100,40.000,2.500,1,21,2:1\r\n";
-  QAction* progress = window.ActionOf(MenuId::smProgress);
+  QAction* progress = window.ActionOf(MenuId::progressItem);
   ASSERT_NE(progress, nullptr);
   EXPECT_EQ(progress->text(), QStringLiteral("成績の推移(&G)"));
   progress->trigger();
@@ -436,8 +439,8 @@ TEST_F(MainWindowTest, TheProgressWindowOpensFromTheHelpMenuAndClosesWithEsc) {
 }
 
 TEST_F(MainWindowTest, CaptionsAreReadableByAccessibilityTools) {
-  for (const Element* e : {&trainer.window.lblDisp, &trainer.window.lblStatus,
-                           &trainer.window.optMode[0], &trainer.window.frMode}) {
+  for (const Element* e : {&trainer.window.displayLine, &trainer.window.statusLine,
+                           &trainer.window.modeButtons[0], &trainer.window.modePanel}) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window.WidgetOf(*e));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Name).remove(QLatin1Char('&')), ToQString(e->caption));
@@ -448,7 +451,7 @@ TEST_F(MainWindowTest, ResizeBelowTheMinimumComesBackCentred) {
   window.resize(200, 100);
   QApplication::processEvents();
   EXPECT_EQ(window.size(), QSize(475, 300 + window.menuBar()->sizeHint().height()));
-  const QWidget* rightKey = window.WidgetOf(trainer.window.rK[3]);
+  const QWidget* rightKey = window.WidgetOf(trainer.window.rightKeys[3]);
   EXPECT_EQ(rightKey->x(), qRound(7125 / 2.0 / 15));
   EXPECT_EQ(trainer.window.window.width, 7125);
   EXPECT_EQ(trainer.window.window.height, 4500);

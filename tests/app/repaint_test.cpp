@@ -119,20 +119,20 @@ class RepaintTest : public ::testing::TestWithParam<Case> {
 TEST_P(RepaintTest, PartialRepaintsMatchAFullRepaint) {
   const Case& c = GetParam();
   if (c.kana) {
-    window.ActionOf(MenuId::smRK)->trigger();
+    window.ActionOf(MenuId::inputMethodItem)->trigger();
   }
   if (c.windowEnlarged) {
-    window.ActionOf(MenuId::smHyoji)->trigger();
+    window.ActionOf(MenuId::enlargeWindowItem)->trigger();
   }
   if (c.keysEnlarged) {
-    window.ActionOf(MenuId::smKeyDispSize)->trigger();
+    window.ActionOf(MenuId::enlargeKeysItem)->trigger();
   }
-  window.ActionOf(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + c.mode))->trigger();
+  window.ActionOf(static_cast<MenuId>(static_cast<int>(MenuId::modeItem0) + c.mode))->trigger();
   ExpectSameAsFullRepaint("set up");
 
   // Two runs, so that the second starts over the first one's progress bar.
   for (int run = 0; run < 2; ++run) {
-    window.WidgetOf(trainer.window.optMode[c.mode])->setFocus();
+    window.WidgetOf(trainer.window.modeButtons[c.mode])->setFocus();
     Stroke(13);
     Stroke(c.kana ? 'F' : 'S');
     ExpectSameAsFullRepaint("run " + std::to_string(run) + " started");

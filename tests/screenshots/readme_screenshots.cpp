@@ -11,6 +11,7 @@
 #include "app/advice_dialog_view.h"
 #include "app/main_window.h"
 #include "app/progress_dialog_view.h"
+#include "data/key_codes.h"
 #include "data/key_table.h"
 #include "engine/trainer.h"
 #include "records/progress.h"
@@ -45,11 +46,11 @@ class Pictures {
   // Chooses the input method and mode from the menus, and prepares a run with Enter.
   void Prepare(bool kana, int mode) {
     if (trainer_.state.choices.kanaInput != kana) {
-      Deliver([this] { trainer_.MenuClick(MenuId::smRK); });
+      Deliver([this] { trainer_.MenuClick(MenuId::inputMethodItem); });
     }
-    const auto item = static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode);
+    const auto item = static_cast<MenuId>(static_cast<int>(MenuId::modeItem0) + mode);
     Deliver([this, item] { trainer_.MenuClick(item); });
-    Deliver([this, mode] { trainer_.OptModeKeyDown(mode, 13); });
+    Deliver([this, mode] { trainer_.ModeButtonKeyDown(mode, pelko::VK_RETURN); });
   }
 
   void Key(int code) {
@@ -66,11 +67,11 @@ class Pictures {
       }
       const bool shift = trainer_.state.run.shiftExpected;
       if (shift) {
-        Deliver([this] { trainer_.KeyDown(16); });
+        Deliver([this] { trainer_.KeyDown(pelko::VK_SHIFT); });
       }
       Key(pelko::KeyTable()[trainer_.state.run.expectedRow].keyCode);
       if (shift) {
-        Deliver([this] { trainer_.KeyUp(16); });
+        Deliver([this] { trainer_.KeyUp(pelko::VK_SHIFT); });
       }
     }
   }
@@ -81,7 +82,7 @@ class Pictures {
     Deliver([this] { trainer_.AdviceDialogClosed(); });
   }
   void OpenProgress() {
-    Deliver([this] { trainer_.MenuClick(MenuId::smProgress); });
+    Deliver([this] { trainer_.MenuClick(MenuId::progressItem); });
   }
 
   pelko::MainWindow& Window() { return window_; }

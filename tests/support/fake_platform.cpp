@@ -7,9 +7,16 @@
 
 namespace pelko::testing {
 
+void FakePlatform::Randomize() {
+  ++randomizeCount;
+  if (seed) {
+    engine_.seed(*seed);
+  }
+}
+
 float FakePlatform::NextRandom() {
   if (randoms.empty()) {
-    return 0;
+    return seed ? uniform_(engine_) : 0;
   }
   const float r = randoms.front();
   randoms.pop_front();

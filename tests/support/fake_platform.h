@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,12 @@
 namespace pelko::testing {
 
 // A platform under the test's control: a settable clock, a scripted random sequence,
-// message boxes that record what was shown and answer as told, and an in-memory file.
+// message boxes that record what was shown and answer as told, and an in-memory file. The
+// tests, the soak test and the benchmarks all run on it.
 class FakePlatform : public Platform {
  public:
-  std::int32_t TickCount() override { return tick; }
-  void Randomize() override { ++randomizeCount; }
+  std::int32_t TickCount() override { return tick += tickStep; }
+  void Randomize() override;
   float NextRandom() override;
   MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
   void EndProgram() override { ++endCount; }
@@ -32,8 +34,12 @@ class FakePlatform : public Platform {
   bool WritePreferencesFile(std::string_view bytes) override;
 
   std::int32_t tick = 0;
+  // Moves the clock on at every reading, as time passes between a program's events.
+  std::int32_t tickStep = 0;
   int randomizeCount = 0;
-  std::deque<float> randoms;  // drawn from the front; an empty queue gives 0
+  std::deque<float> randoms;  // drawn from the front; an empty queue gives 0, or with a seed:
+  // a generator seeded anew at every Randomize, as the program reseeds from the clock.
+  std::optional<std::uint32_t> seed;
   std::vector<MessageBoxRequest> messageBoxes;
   std::deque<MessageAnswer> answers;  // empty: the default answer
   int endCount = 0;
@@ -47,6 +53,21 @@ class FakePlatform : public Platform {
   bool historyFails = false;
   std::optional<std::string> preferences;
   bool preferencesWriteFails = false;
+
+ private:
+  std::mt19937 engine_;
+  std::uniform_real_distribution<float> uniform_{0.0f, 1.0f};
+};
+
+// The platform the benchmarks run on: a clock that moves 150 ms per reading, a seeded random
+// source and a large screen.
+class QuietPlatform : public FakePlatform {
+ public:
+  QuietPlatform() {
+    tickStep = 150;
+    seed = 7;
+    screen = {2560 * 15.0, 1600 * 15.0};
+  }
 };
 
 }  // namespace pelko::testing

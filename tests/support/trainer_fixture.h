@@ -23,10 +23,10 @@ class TrainerTest : public ::testing::Test {
   // Chooses the input method and mode, and prepares a run with Enter on the mode button.
   void Arm(bool kana, int mode) {
     if (s.choices.kanaInput != kana) {
-      trainer.MenuClick(MenuId::smRK);
+      trainer.MenuClick(MenuId::inputMethodItem);
     }
-    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::smMode0) + mode));
-    trainer.OptModeKeyDown(mode, VK_RETURN);
+    trainer.MenuClick(static_cast<MenuId>(static_cast<int>(MenuId::modeItem0) + mode));
+    trainer.ModeButtonKeyDown(mode, VK_RETURN);
   }
 
   // Strikes the key the guide asks for, with Shift held where it asks for Shift.
@@ -51,11 +51,11 @@ class TrainerTest : public ::testing::Test {
 // the middle.
 inline void ExpectKeyboardCentred(const MainWindowModel& w) {
   const double middle = w.window.width / 2;
-  const double r = w.lK[0].width;
-  EXPECT_DOUBLE_EQ(w.lK[4].left + w.lK[4].width, middle);
-  EXPECT_DOUBLE_EQ(w.rK[3].left, middle);
+  const double r = w.leftKeys[0].width;
+  EXPECT_DOUBLE_EQ(w.leftKeys[4].left + w.leftKeys[4].width, middle);
+  EXPECT_DOUBLE_EQ(w.rightKeys[3].left, middle);
   for (int row = 0; row < 4; ++row) {
-    EXPECT_NEAR(w.rK[row].left - (w.lK[row + 4].left + r), 1.35 * r, 1e-9) << row;
+    EXPECT_NEAR(w.rightKeys[row].left - (w.leftKeys[row + 4].left + r), 1.35 * r, 1e-9) << row;
   }
 }
 
