@@ -21,7 +21,7 @@ class Judging : public TrainerTest {
   // Lower-case letters and Enter ('\n'), as their keys.
   void Type(std::string_view keys) {
     for (char c : keys) {
-      trainer.KeyDown(c == '\n' ? 13 : c - 'a' + 'A');
+      trainer.KeyDown(c == '\n' ? VK_RETURN : c - 'a' + 'A');
     }
   }
 

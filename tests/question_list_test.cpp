@@ -18,7 +18,7 @@ class QuestionList : public TrainerTest {
 
   void Build(bool kana, int mode) {
     Arm(kana, mode);
-    trainer.KeyDown(kana ? 70 : 83);
+    trainer.KeyDown(kana ? VK_F : VK_S);
   }
 
   // Pseudo-random draws after whatever is already scripted, enough for any list.
@@ -39,7 +39,7 @@ class QuestionList : public TrainerTest {
 
   void EndRun() {
     trainer.KeyDown(VK_ESCAPE);
-    trainer.KeyDown(s.choices.kanaInput ? 54 : 69);
+    trainer.KeyDown(s.choices.kanaInput ? VK_6 : VK_E);
   }
 
   std::vector<int> Slots(int first, int last) const {

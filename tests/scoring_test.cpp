@@ -55,7 +55,7 @@ class Scoring : public ::testing::Test {
     trainer.MenuClick(MenuId::modeItem5);
     trainer.ModeButtonKeyDown(5, VK_RETURN);
     platform.tick = 0;
-    trainer.KeyDown(run.kana ? 70 : 83);
+    trainer.KeyDown(run.kana ? VK_F : VK_S);
     int errors = run.errors;
     while (s.run.phase == RunPhase::Running) {
       if (s.run.charPos == 1 && errors > 0 && !s.run.errorCountedHere) {
@@ -77,7 +77,7 @@ class Scoring : public ::testing::Test {
       trainer.KeyDown(KeyTable()[s.run.expectedRow].keyCode);
     }
     if (run.pressEndKey) {
-      trainer.KeyDown(run.kana ? 54 : 69);
+      trainer.KeyDown(run.kana ? VK_6 : VK_E);
     }
   }
 
@@ -89,11 +89,11 @@ class Scoring : public ::testing::Test {
     for (int i = 0; i < 2000; ++i) {
       platform.randoms.push_back(uniform(engine));
     }
-    trainer.ModeButtonKeyDown(s.choices.modeIndex, 13);
-    trainer.KeyDown(s.choices.kanaInput ? 70 : 83);
+    trainer.ModeButtonKeyDown(s.choices.modeIndex, VK_RETURN);
+    trainer.KeyDown(s.choices.kanaInput ? VK_F : VK_S);
     trainer.KeyDown(kF1);
     trainer.KeyDown(VK_ESCAPE);
-    trainer.KeyDown(s.choices.kanaInput ? 54 : 69);
+    trainer.KeyDown(s.choices.kanaInput ? VK_6 : VK_E);
   }
 
   // The message group (0, 5, … 25) of the advice dialog the last scoring opened, closed again
