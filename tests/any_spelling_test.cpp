@@ -30,9 +30,7 @@ class AnySpelling : public TrainerTest {
   }
 
   void BeginWords() {
-    for (int i = 0; i < 40; ++i) {
-      platform.randoms.push_back(static_cast<float>(i / 199.0));
-    }
+    platform.AskRowsInOrder(1, 200, 40);
     Arm(false, 2);
     trainer.KeyDown(VK_S);
   }

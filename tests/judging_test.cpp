@@ -36,9 +36,7 @@ class Judging : public TrainerTest {
         rows.push_back(row);
       }
     }
-    for (int row : rows) {
-      platform.randoms.push_back(static_cast<float>((row - 1) / 62.0));
-    }
+    platform.AskRows(1, 63, rows);
     Arm(true, 1);
     trainer.KeyDown(VK_F);
   }
@@ -53,10 +51,7 @@ class Judging : public TrainerTest {
     for (int row = range.first; row <= range.last; ++row) {
       s.material[row] = {u"語", u"", std::u16string(romaji)};
     }
-    const int k = range.first == 1 ? 199 : range.last - range.first;
-    for (int i = 0; i < range.count; ++i) {
-      platform.randoms.push_back(static_cast<float>(i / static_cast<double>(k)));
-    }
+    platform.AskRowsInOrder(range.first, range.last, range.count);
     Arm(false, mode);
     trainer.KeyDown(VK_S);
   }

@@ -30,13 +30,6 @@ class QuestionList : public TrainerTest {
     }
   }
 
-  // The draw r that makes round(r × k + a) give `row`.
-  void Script(int k, int a, std::initializer_list<int> rows) {
-    for (int row : rows) {
-      platform.randoms.push_back(static_cast<float>((row - a) / static_cast<double>(k)));
-    }
-  }
-
   void EndRun() {
     trainer.KeyDown(VK_ESCAPE);
     trainer.KeyDown(s.choices.kanaInput ? VK_6 : VK_E);
@@ -162,10 +155,10 @@ TEST_F(QuestionList, MixedWordsHold27JapaneseAnd13EnglishWords) {
 }
 
 TEST_F(QuestionList, JapaneseOnlyDrawReplacesTheFirstDraw) {
-  Script(299, 1, {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213});
+  platform.AskRows(1, 300, {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213});
   // Slot 14: the first draw (an English row) is thrown away, the second picks row 1.
-  Script(299, 1, {250});
-  Script(199, 1, {1});
+  platform.AskRows(1, 300, {250});
+  platform.AskRows(1, 200, {1});
   FeedRandom(1);
   Build(false, 3);
   EXPECT_EQ(s.run.questionList[13], 213);

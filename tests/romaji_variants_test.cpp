@@ -159,9 +159,7 @@ TEST_F(SwitchDuringARun, TheTextChangesFromTheNextKeystrokeOn) {
   }
   trainer.MenuClick(MenuId::modeItem4);  // romaji sentences
   trainer.ModeButtonKeyDown(4, VK_RETURN);
-  for (int i = 0; i < 100; ++i) {
-    platform.randoms.push_back(static_cast<float>(i) / 100);
-  }
+  platform.AskRowsInOrder(301, 500, 20);
   trainer.KeyDown(VK_S);  // start
   trainer.KeyDown('J');
   trainer.MenuClick(MenuId::spellingItem1);  // ji becomes zi, in the middle of the question

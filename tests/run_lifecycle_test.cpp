@@ -30,18 +30,14 @@ class RunLifecycle : public TrainerTest {
     }
   }
 
-  // Romaji test mode over rows whose romaji is all "ab", so any draw gives the same
-  // questions; the draws i / k give distinct rows.
+  // Romaji test mode over rows whose romaji is all "ab", so any rows give the same
+  // questions.
   void ArmRomajiTestMode() {
     for (int row = 301; row <= 580; ++row) {
       s.material[row].romaji = u"ab";
     }
-    for (int i = 0; i < 17; ++i) {
-      platform.randoms.push_back(static_cast<float>(i / 199.0));
-    }
-    for (int i = 0; i < 3; ++i) {
-      platform.randoms.push_back(static_cast<float>(i / 19.0));
-    }
+    platform.AskRowsInOrder(301, 500, 17);
+    platform.AskRowsInOrder(561, 580, 3);
     Arm(false, 5);
   }
 

@@ -49,8 +49,10 @@ class Scoring : public ::testing::Test {
       s.material[row].romaji = std::u16string(u"abcdef").substr(0, n);
     }
     platform.randoms.clear();
-    for (int i = 0; i < 20; ++i) {
-      platform.randoms.push_back(static_cast<float>(i < 17 || run.kana ? i / 199.0 : i / 19.0));
+    // The romaji test mode ends on three English sentences; the kana one has none.
+    platform.AskRowsInOrder(301, 500, run.kana ? 20 : 17);
+    if (!run.kana) {
+      platform.AskRowsInOrder(561, 580, 3);
     }
     trainer.MenuClick(MenuId::modeItem5);
     trainer.ModeButtonKeyDown(5, VK_RETURN);

@@ -22,19 +22,10 @@ class Stepping : public TrainerTest {
     paintedBeforeRun_ = w.background.size();
   }
 
-  // Draws i / k for i = 0, 1, ..: rows a, a + 1, .. in order.
-  void ScriptInOrder(int k, int count) {
-    for (int i = 0; i < count; ++i) {
-      platform.randoms.push_back(static_cast<float>(i / static_cast<double>(k)));
-    }
-  }
-
   // Kana mode 2 with every slot holding `row`; `thinning` are the draws of the first steps.
   void StartKanaMode2(int row, std::vector<float> thinning) {
     platform.randoms.clear();
-    for (int i = 0; i < 100; ++i) {
-      platform.randoms.push_back(static_cast<float>((row - 1) / 62.0));
-    }
+    platform.AskRowRepeatedly(1, 63, row, 100);
     platform.randoms.insert(platform.randoms.end(), thinning.begin(), thinning.end());
     // Later draws thin nothing out.
     platform.randoms.insert(platform.randoms.end(), 50, 0.9f);
@@ -47,7 +38,7 @@ class Stepping : public TrainerTest {
     for (int row = 1; row <= 200; ++row) {
       s.material[row] = {u"語", u"", std::u16string(romaji)};
     }
-    ScriptInOrder(199, 40);
+    platform.AskRowsInOrder(1, 200, 40);
     Arm(false, 2);
     trainer.KeyDown(VK_S);
   }
@@ -132,7 +123,7 @@ TEST_F(Stepping, KanaMode2EndsAfterFiftyPositions) {
 }
 
 TEST_F(Stepping, WordShowsItsReadingShrinkingAndThenAsksForEnter) {
-  ScriptInOrder(30, 31);
+  platform.AskRowsInOrder(501, 531, 31);
   Arm(false, 0);
   trainer.KeyDown(VK_S);
   EXPECT_EQ(w.displayLine.caption, u"あいうえお");
@@ -188,7 +179,7 @@ TEST_F(Stepping, RunEndsOnTheEnterAfterTheLastQuestion) {
 }
 
 TEST_F(Stepping, KanaReadingTypesAVoicedKanaAsTwoKeys) {
-  ScriptInOrder(99, 40);
+  platform.AskRowsInOrder(1, 100, 40);
   Arm(true, 3);
   trainer.KeyDown(VK_F);
   ASSERT_EQ(w.displayLine.caption, u"足手まとい");

@@ -115,9 +115,8 @@ TEST_F(WindowSize, SizesAreUndoneDuringARun) {
   trainer.ModeButtonKeyDown(5, VK_RETURN);  // armed: the sizes may still change
   trainer.MenuClick(MenuId::enlargeWindowItem);
   ASSERT_EQ(w.window.width, 14250);
-  for (int i = 0; i < 100; ++i) {
-    platform.randoms.push_back(static_cast<float>(i) / 100);  // distinct draws for the list
-  }
+  platform.AskRowsInOrder(301, 500, 17);
+  platform.AskRowsInOrder(561, 580, 3);
   trainer.KeyDown(VK_S);  // the start key
   trainer.Resize(20000, 9000);
   EXPECT_EQ(w.window.width, 14250);

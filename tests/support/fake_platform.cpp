@@ -3,7 +3,9 @@
 
 #include "records/history.h"
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace pelko::testing {
 
@@ -21,6 +23,25 @@ float FakePlatform::NextRandom() {
   const float r = randoms.front();
   randoms.pop_front();
   return r;
+}
+
+// A list draws round(r × (last - first) + first); the r that lands exactly on a row is its
+// offset over the range's span.
+void FakePlatform::AskRowRepeatedly(int first, int last, int row, int count) {
+  const float r = static_cast<float>((row - first) / static_cast<double>(last - first));
+  randoms.insert(randoms.end(), static_cast<std::size_t>(count), r);
+}
+
+void FakePlatform::AskRows(int first, int last, const std::vector<int>& rows) {
+  for (int row : rows) {
+    AskRowRepeatedly(first, last, row, 1);
+  }
+}
+
+void FakePlatform::AskRowsInOrder(int first, int last, int count) {
+  for (int i = 0; i < count; ++i) {
+    AskRowRepeatedly(first, last, first + i, 1);
+  }
 }
 
 MessageAnswer FakePlatform::ShowMessageBox(const MessageBoxRequest& request) {

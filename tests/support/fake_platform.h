@@ -33,6 +33,14 @@ class FakePlatform : public Platform {
   std::optional<std::string> ReadPreferencesFile() override { return preferences; }
   bool WritePreferencesFile(std::string_view bytes) override;
 
+  // Queues the draws that make a list drawn from rows first..last ask `rows`, in this order.
+  // The draw formula is inverted here and nowhere else.
+  void AskRows(int first, int last, const std::vector<int>& rows);
+  // Rows first, first + 1, .. : `count` distinct questions in order.
+  void AskRowsInOrder(int first, int last, int count);
+  // `count` draws of the same row.
+  void AskRowRepeatedly(int first, int last, int row, int count);
+
   std::int32_t tick = 0;
   // Moves the clock on at every reading, as time passes between a program's events.
   std::int32_t tickStep = 0;
