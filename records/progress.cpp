@@ -32,30 +32,12 @@ int KeyboardRowOfSlot(int slot) {
 
 // The map's columns run from the left little finger to the right little finger.
 int FingerIndex(Hand hand, Finger finger) {
-  int fromTheThumb = 0;  // index 0 .. little 3
-  switch (finger) {
-    case Finger::Index:
-      fromTheThumb = 0;
-      break;
-    case Finger::Middle:
-      fromTheThumb = 1;
-      break;
-    case Finger::Ring:
-      fromTheThumb = 2;
-      break;
-    case Finger::Little:
-      fromTheThumb = 3;
-      break;
-    default:
-      return kMapFingers - 1;  // Enter, which has no place code: the right little finger's
+  // Enter has no place code; it counts as the right little finger's.
+  if (hand == Hand::None || finger < Finger::Little || finger > Finger::Index) {
+    return kMapFingers - 1;
   }
-  if (hand == Hand::Left) {
-    return 3 - fromTheThumb;
-  }
-  if (hand == Hand::Right) {
-    return 4 + fromTheThumb;
-  }
-  return kMapFingers - 1;
+  const int fromTheLittle = static_cast<int>(finger) - static_cast<int>(Finger::Little);
+  return hand == Hand::Left ? fromTheLittle : kMapFingers - 1 - fromTheLittle;
 }
 
 // 1.25 as "1.3%": one decimal, as the cells have room for.
