@@ -13,7 +13,7 @@ wait_history_runs 1
 close_window "$win"
 wait_exit "$PELKO_PID"
 # Line 17 holds the best score of kana mode 0; a clean run of 63 keys scores above 0.
-score=$(sed -n 17p "$WORK/pelk.par" | tr -d '\r')
+score=$(kana_mode0_best)
 [ -n "$score" ] && [ "$score" -gt 0 ] || fail "kana mode 0 best score is '$score'"
 [ "$(sed -n 4p "$WORK/pelk.par" | tr -d '\r')" = "#TRUE#" ] || fail "kana input not saved"
 [ "$(sed -n 1p "$WORK/pelk.par" | tr -d '\r')" = "0" ] || fail "mode 0 not saved"

@@ -127,6 +127,11 @@ history_runs_are() {
   [ -f "$WORK/history.csv" ] && [ "$(grep -c '^[0-9]' "$WORK/history.csv")" -eq "$1" ]
 }
 
+# The best score of kana mode 0: line 17 of the settings file in FOLDER ($WORK when not given).
+kana_mode0_best() {
+  sed -n 17p "${1:-$WORK}/pelk.par" | tr -d '\r'
+}
+
 # wait_history_runs N: until the history holds N runs, the sign that the Nth run was scored.
 wait_history_runs() {
   wait_until "the history does not hold $1 runs: $(cat "$WORK/history.csv" 2>/dev/null)" \

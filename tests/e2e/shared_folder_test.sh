@@ -65,7 +65,7 @@ wait_exit "$PELKO_PID"
 cmp "$WORK/bashrc.before" "$home/.bashrc" || fail "the shell start-up file was written: $(cat "$home/.bashrc")"
 [ "$(cat "$home/essay.txt")" = "my essay" ] || fail "the homework was overwritten"
 [ -L "$folder/history.csv" ] && [ -L "$folder/pelko.conf" ] || fail "a planted link was replaced"
-score=$(sed -n 17p "$folder/pelk.par" | tr -d '\r')
+score=$(kana_mode0_best "$folder")
 [ -n "$score" ] && [ "$score" -gt 0 ] || fail "SIGTERM during the history's warning lost the best score ('$score')"
 [ "$(stat -c %U "$folder/pelk.par")" = "$pupil" ] || fail "the settings file changed its owner"
 

@@ -12,7 +12,7 @@ wait_history_runs 1
 kill -TERM "$PELKO_PID"
 wait_exit "$PELKO_PID"
 # Line 17 holds the best score of kana mode 0; a clean run of 63 keys scores above 0.
-score=$(sed -n 17p "$WORK/pelk.par" | tr -d '\r')
+score=$(kana_mode0_best)
 [ -n "$score" ] && [ "$score" -gt 0 ] || fail "SIGTERM lost the new best score ('$score')"
 
 for signal in HUP INT; do
@@ -34,7 +34,7 @@ type_kana_mode0_run "$win"
 wait_window 履歴の書込 >/dev/null
 kill -TERM "$PELKO_PID"
 wait_exit "$PELKO_PID"
-score=$(sed -n 17p "$WORK/pelk.par" | tr -d '\r')
+score=$(kana_mode0_best)
 [ -n "$score" ] && [ "$score" -gt 0 ] || fail "SIGTERM during the history's warning lost the best score ('$score')"
 rmdir "$WORK/history.csv"
 
@@ -46,7 +46,7 @@ type_kana_mode0_run "$win"
 wait_history_runs 1
 kill "$XVFB_PID"
 wait_exit "$PELKO_PID"
-score=$(sed -n 17p "$WORK/pelk.par" | tr -d '\r')
+score=$(kana_mode0_best)
 [ -n "$score" ] && [ "$score" -gt 0 ] || fail "the lost display lost the new best score ('$score')"
 
 # Ctrl+W still ends at once and leaves the file as it was.
