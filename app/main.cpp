@@ -52,18 +52,13 @@ void MakeTheCharacterTypeUtf8() {
 // Told at each start while the data folder stays open to others: what one user plants there
 // could reach another's records.
 void WarnOfASharedFolder(pelko::QtPlatform& platform, const std::string& folder) {
-  std::string quoted = "'";
-  for (const char c : folder) {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  quoted += "'";
   platform.ShowMessageBox(
       {.text = u"記録の保存場所は、ほかの利用者も書き込めるフォルダーです。\r\n" +
                pelko::VisibleBytes(folder) +
                u"\r\n\r\nここの記録は、ほかの人に読まれたり、書き換えられたり、消されたりする"
                u"おそれがあります。自分だけが書き込めるようにするには、端末で次のように入力して"
                u"ください。\r\n\r\nchmod go-w " +
-               pelko::Utf8ToU16(quoted),
+               pelko::ShellWord(folder),
        .title = u"記録の保存場所",
        .icon = pelko::MessageIcon::Warning});
 }

@@ -2,6 +2,7 @@
 // a spreadsheet.
 #include "records/safe_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -102,6 +103,35 @@ std::string_view WithoutSpreadsheetGuard(std::string_view cell) {
     cell.remove_prefix(1);
   }
   return cell;
+}
+
+std::u16string ShellWord(std::string_view bytes) {
+  const std::u16string text = Utf8ToU16(bytes);
+  if (VisibleBytes(bytes) == text) {
+    std::u16string out = u"'";
+    for (const char16_t c : text) {
+      out += c == u'\'' ? std::u16string(u"'\\''") : std::u16string(1, c);
+    }
+    return out + u"'";
+  }
+  std::u16string out = u"$'";
+  while (!bytes.empty()) {
+    const std::size_t length = std::max<std::size_t>(ValidSequence(bytes), 1);
+    const std::string_view sequence = bytes.substr(0, length);
+    const std::u16string shown = VisibleBytes(sequence);
+    if (shown != Utf8ToU16(sequence)) {
+      for (const char b : sequence) {
+        AppendEscape(out, "\\x%02X", static_cast<unsigned char>(b));
+      }
+    } else if (shown == u"'" || shown == u"\\") {
+      out += u'\\';
+      out += shown;
+    } else {
+      out += shown;
+    }
+    bytes.remove_prefix(length);
+  }
+  return out + u"'";
 }
 
 }  // namespace pelko

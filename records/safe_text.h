@@ -26,4 +26,10 @@ std::string SpreadsheetSafe(std::string_view cell);
 std::string SpreadsheetSafeReversible(std::string_view cell);
 std::string_view WithoutSpreadsheetGuard(std::string_view cell);
 
+// Bytes such as a folder's name as one word a shell reads back exactly: in single quotes, or,
+// when they hold a control character, a reordering character or bytes that are not UTF-8, in
+// $'...' with those bytes as \xNN, so that pasting the command into a terminal runs nothing
+// else and names the same folder.
+std::u16string ShellWord(std::string_view bytes);
+
 }  // namespace pelko

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
+#include "data/text.h"
 #include "records/history.h"
 #include "records/report.h"
 
@@ -34,6 +38,36 @@ TEST(SafeText, ControlCharactersAreShownEscaped) {
   EXPECT_EQ(VisibleBytes("\xC0\xAF\xED\xA0\x80"), u"\\xC0\\xAF\\xED\\xA0\\x80")
       << "overlong forms and encoded surrogates are not UTF-8";
   EXPECT_EQ(VisibleBytes("山田\x1b"), u"山田\\x1B");
+}
+
+// The folder's name in the command the warning proposes: pasted into a terminal, bash reads it
+// back as exactly the folder's bytes and runs nothing else.
+TEST(SafeText, AFolderNameIsOneShellWordThatNamesItExactly) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::u16string word;
+  };
+  const Case cases[] = {
+      {"Plain", "/srv/class/山田", u"'/srv/class/山田'"},
+      {"Quote", "/srv/it's; rm -rf ~", u"'/srv/it'\\''s; rm -rf ~'"},
+      {"Escape", "/srv/a\x1b]0;x\x07'b\\", u"$'/srv/a\\x1B]0;x\\x07\\'b\\\\'"},
+      {"ShiftJis", "/srv/\x8E\x52\x93\x63", u"$'/srv/\\x8ER\\x93c'"},
+      {"NewLine", "a\nb", u"$'a\\x0Ab'"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string word = ShellWord(c.bytes);
+    EXPECT_EQ(word, c.word) << c.name;
+    const std::string command = "printf %s " + U16ToUtf8(word);
+    std::FILE* shell = popen(("bash -c " + U16ToUtf8(ShellWord(command))).c_str(), "r");
+    ASSERT_NE(shell, nullptr);
+    std::string read;
+    for (int ch = 0; (ch = std::fgetc(shell)) != EOF;) {
+      read += static_cast<char>(ch);
+    }
+    EXPECT_EQ(pclose(shell), 0) << c.name;
+    EXPECT_EQ(read, c.bytes) << c.name;
+  }
 }
 
 TEST(SafeText, HistoryNamesAreNeitherFormulasNorEscapesAndReadBackAsWritten) {
